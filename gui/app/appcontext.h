@@ -1,0 +1,21 @@
+// Everything the main window takes from outside: the folders it works with and
+// the host services. main() passes the real ones, tests pass fakes.
+#pragma once
+
+#include "gui/app/services.h"
+#include "platform/registry.h"
+
+#include <QString>
+
+namespace kelm {
+
+struct AppContext {
+    QString exeDir;     // folder of the executable, with a closing separator
+    QString currentDir; // the process's current folder
+    Clipboard* clipboard = nullptr;
+    Registry* registry = nullptr;
+    ShellOpen* shell = nullptr;
+    ModalInteraction* modal = nullptr;
+};
+
+} // namespace kelm

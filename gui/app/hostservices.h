@@ -1,0 +1,25 @@
+// The real host services: Qt's clipboard, desktop services and message box.
+#pragma once
+
+#include "gui/app/services.h"
+
+#include <QWidget>
+
+namespace kelm {
+
+class QtClipboard final : public Clipboard {
+public:
+    void setText(const QString& text) override;
+};
+
+class QtShellOpen final : public ShellOpen {
+public:
+    void open(const QString& target) override;
+};
+
+class QtModalInteraction final : public ModalInteraction {
+public:
+    void showError(const QString& caption, const QString& message) override;
+};
+
+} // namespace kelm

@@ -1,0 +1,31 @@
+#include "gui/app/program.h"
+
+#include "core/app/errormessage.h"
+#include "gui/app/tform1.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace kelm {
+
+int runProgram(const AppContext& context, const LibraryCalls& library,
+               const std::function<int()>& eventLoop) {
+    const bool AspiReady = library.init() != 0;
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+
+    int exitCode = 0;
+    {
+        auto Form1 = std::make_unique<TForm1>(context);
+        Form1->show();
+        // Closing the main window ends the loop; its destruction below writes
+        // the settings before the library stops.
+        exitCode = eventLoop();
+    }
+    if (AspiReady) {
+        library.done();
+    }
+    return exitCode;
+}
+
+} // namespace kelm

@@ -1,0 +1,32 @@
+// The host services the window uses, each behind one narrow interface so that
+// tests can put fakes in their place: the clipboard, the shell's "open this
+// link", and every modal interaction (message boxes and dialogs).
+#pragma once
+
+#include <QString>
+
+namespace kelm {
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    // Replaces the clipboard's content with plain text; throws when the
+    // clipboard cannot be opened.
+    virtual void setText(const QString& text) = 0;
+};
+
+class ShellOpen {
+public:
+    virtual ~ShellOpen() = default;
+    // Hands a target to the desktop's default action; failures are not reported.
+    virtual void open(const QString& target) = 0;
+};
+
+class ModalInteraction {
+public:
+    virtual ~ModalInteraction() = default;
+    // An error box: caption, message, error icon and an OK button.
+    virtual void showError(const QString& caption, const QString& message) = 0;
+};
+
+} // namespace kelm

@@ -1,0 +1,173 @@
+#include "gui/app/tform1.h"
+
+#include "core/app/errormessage.h"
+#include "gui/app/controls.h"
+#include "gui/app/errorbox.h"
+#include "gui/calc/delivery.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace kelm {
+
+namespace {
+
+constexpr int kTimerIntervalMs = 600;
+
+QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(page, caption);
+    return page;
+}
+
+std::string textOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
+
+} // namespace
+
+TForm1::TForm1(const AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(378, 418);
+    move(623, 193);
+    applyFont(this, {QStringLiteral("MS Sans Serif"), 11, false, false, QColor()});
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 377, 417);
+    applyFont(PageControl1, {QStringLiteral("Tahoma"), 11, false, false, QColor()});
+
+    calc = buildCalcPage(addPage(PageControl1, "TabSheet1", QStringLiteral("Kelm's Calc")));
+    propos = buildProposPage(addPage(PageControl1, "TabSheet2", QStringLiteral("Kelm's Propos")));
+    audioPage = buildAudioPage(addPage(PageControl1, "TabSheet5", QStringLiteral("Kelm's Audio")));
+    options = buildOptionsPage(addPage(PageControl1, "TabSheet6", QStringLiteral("Options")));
+    about = buildAboutPage(addPage(PageControl1, "TabSheet3", QStringLiteral("About")));
+    language = buildLanguagePage(addPage(PageControl1, "TabSheet4", QStringLiteral("Language")));
+    PageControl1->setCurrentIndex(0);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerIntervalMs);
+
+    connectHandlers();
+    Timer1->start();
+    guarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    Timer1->stop();
+    guarded([this] { FormDestroy(); });
+}
+
+void TForm1::connectHandlers() {
+    connect(calc.button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    about.Label13->installEventFilter(this);
+    about.Label14->installEventFilter(this);
+
+    // Outside dialogs Qt has no default button, so Enter is routed by hand:
+    // it presses a focused push button, or "Calculate!" on the first page.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &TForm1::enterPressed);
+    }
+}
+
+void TForm1::enterPressed() {
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        button != nullptr && isAncestorOf(button)) {
+        if (button->isEnabled() && button->isVisible()) {
+            button->click();
+        }
+        return;
+    }
+    if (PageControl1->currentWidget() == calc.TabSheet1) {
+        calc.button2->click();
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = qobject_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && label != nullptr &&
+            label->rect().contains(mouse->position().toPoint())) {
+            if (watched == about.Label13) {
+                Label13Click();
+                return true;
+            }
+            if (watched == about.Label14) {
+                Label14Click();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {
+    // Start-up steps, in order: list the drives, read the settings, match the
+    // options page to them, search the drives and then the starting folder,
+    // list the language files and apply the saved language. Each step is a
+    // call that stands here once its feature exists.
+}
+
+void TForm1::FormDestroy() {
+    // Shutdown writes the settings file from the controls.
+}
+
+void TForm1::Label13Click() {
+    guarded([this] { context_.shell->open(aboutEmailTarget()); });
+}
+
+void TForm1::Label14Click() {
+    guarded([this] { context_.shell->open(aboutWebTarget()); });
+}
+
+DezaraOptions TForm1::currentDezaraOptions() const { return DezaraOptions{}; }
+
+BitrateInputs TForm1::readBitrateInputs() const {
+    BitrateInputs in;
+    in.times = textOf(calc.Times);
+    in.ncd = textOf(calc.ncd);
+    in.size = textOf(calc.size);
+    in.audio = textOf(calc.audio);
+    in.algorithm = calc.Algorithm->currentIndex();
+    in.osx = propos.osx->text().toStdString();
+    in.pg = textOf(propos.pg);
+    in.options = currentDezaraOptions();
+    return in;
+}
+
+void TForm1::Button2Click() {
+    guarded([this] {
+        try {
+            const std::optional<std::int32_t> result = computeVideoBitrate(readBitrateInputs());
+            if (!result) {
+                return; // no running time or no method: nothing changes
+            }
+            const DeliveryTargets targets{calc.res, calc.Label17, options.AutoInsert,
+                                          context_.clipboard, context_.registry};
+            deliverResult(*result, targets, lastInsertedBitrate_);
+        } catch (const std::exception&) {
+            calc.res->setText(QStringLiteral("0"));
+        }
+    });
+}
+
+void TForm1::Timer1Timer() {
+    guarded([this] {
+        if (options.AutoCalc->isChecked()) {
+            Button2Click();
+        }
+    });
+}
+
+} // namespace kelm

@@ -1,0 +1,77 @@
+// The main window: six pages of controls and the handlers that bind them.
+//
+// How a click becomes a bitrate on the clipboard: "Calculate!" (or Enter on
+// the first page, or a timer tick while automatic calculation is ticked) runs
+// Button2Click. It reads the texts of the calculator's controls, hands them to
+// the core's computeVideoBitrate, and gives the number to deliverResult, which
+// shows it in `res`, puts it on the clipboard and writes the codec settings.
+// Any error on the way shows "0" in `res`. Every handler runs inside
+// runGuarded, so an escaping exception ends in the standard error box.
+#pragma once
+
+#include "core/calc/videobitrate.h"
+#include "gui/app/aboutpage.h"
+#include "gui/app/appcontext.h"
+#include "gui/app/audiopage.h"
+#include "gui/app/errorbox.h"
+#include "gui/app/calcpage.h"
+#include "gui/app/languagepage.h"
+#include "gui/app/optionspage.h"
+#include "gui/app/proposepage.h"
+
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace kelm {
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(const AppContext& context, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    std::int32_t LastInsertedBitrate() const { return lastInsertedBitrate_; }
+
+public slots:
+    void Label13Click();
+    void Label14Click();
+    void Button2Click();
+    void Timer1Timer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+
+    template <typename Handler> void guarded(Handler&& handler) {
+        runGuarded(*context_.modal, std::forward<Handler>(handler));
+    }
+    void connectHandlers();
+    void enterPressed();
+    BitrateInputs readBitrateInputs() const;
+    DezaraOptions currentDezaraOptions() const;
+
+    AppContext context_;
+    std::int32_t lastInsertedBitrate_ = 0;
+
+public:
+    QTabWidget* PageControl1 = nullptr;
+    CalcPage calc;
+    ProposPage propos;
+    AudioPage audioPage;
+    OptionsPage options;
+    AboutPage about;
+    LanguagePage language;
+    QTimer* Timer1 = nullptr;
+};
+
+} // namespace kelm

@@ -1,0 +1,103 @@
+// Runs the built kelmcalc-cli and checks its output and exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+// Arguments are passed through the shell; the cases quote their own.
+CliRun runCli(const std::string& args, bool withStderr = false) {
+    const std::string command =
+        std::string(KELM_CLI_PATH) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, {}};
+    }
+    std::string out;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        out += buffer.data();
+    }
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+struct CliCase {
+    const char* args;
+    int status;
+    const char* out;
+};
+
+class CliBitrate : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliBitrate, PrintsTheResultPanelText) {
+    const CliRun run = runCli(GetParam().args);
+    EXPECT_EQ(run.status, GetParam().status) << GetParam().args;
+    EXPECT_EQ(run.out, GetParam().out) << GetParam().args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CliBitrate,
+    testing::Values(
+        CliCase{"bitrate --time '1h 45m 30s' --audio 128", 0, "756\n"},
+        CliCase{"bitrate --time '2h 05m 10s' --cds 2 --audio 192", 0, "1299\n"},
+        CliCase{"bitrate --time 90 --audio 128", 0, "-111\n"},
+        CliCase{"bitrate --method dezara --time '1h 45m 30s' --size 650", 0, "726\n"},
+        CliCase{"bitrate --method dezara --time '1h 45m 01s' --audio 128", 0, "858\n"},
+        CliCase{"bitrate --method dezara --time '1h 45m 30s' --cds 2", 0, "3076\n"},
+        CliCase{"bitrate --method dezara --time '2h 05m 10s' --cds 2 --audio 128", 0, "1563\n"},
+        CliCase{"bitrate --method dezara --time '1h 25m 00s' --size 800 --audio 128 "
+                "--format 16:9 --movement 1 --brightness 5",
+                0, "1489\n"},
+        CliCase{"bitrate --method dezara --time '3h 00m 00s' --cds 2 --audio 128 --movement 1 "
+                "--brightness 5",
+                0, "915\n"},
+        CliCase{"bitrate --method dezara --time '0h 30m 00s' --cds 3 --audio 64", 0, "10000\n"},
+        CliCase{"bitrate --time '2h 05m 10s' --cds '$2' --audio 192", 0, "1299\n"},
+        CliCase{"bitrate --time '2h 05m 10s' --cds ' 2' --audio 192", 0, "1299\n"},
+        // bad field values and no running time: nothing on standard output
+        CliCase{"bitrate --time 1:00 --cds 2.5", 1, ""},
+        CliCase{"bitrate --time 1:00 --size ''", 1, ""},
+        CliCase{"bitrate --method dezara --time 1:00 --width wide", 1, ""},
+        CliCase{"bitrate --time abc", 1, ""}, CliCase{"bitrate --time ''", 1, ""},
+        CliCase{"bitrate --time 99999999999", 1, ""},
+        CliCase{"bitrate --time 1193046:28:16", 1, ""},
+        // usage
+        CliCase{"", 2, ""}, CliCase{"bitrate", 2, ""}, CliCase{"bitrate --time 1 --method vbr", 2, ""},
+        CliCase{"bitrate --time 1 --movement 6", 2, ""}, CliCase{"bitrate --time 1 --bogus", 2, ""},
+        CliCase{"frobnicate", 2, ""}),
+    [](const testing::TestParamInfo<CliCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(CliMessages, NameTheFieldOnStandardError) {
+    const CliRun bad = runCli("bitrate --time 1:00 --cds 2.5", true);
+    EXPECT_NE(bad.out.find("--cds"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("'2.5' is not a valid integer value"), std::string::npos) << bad.out;
+
+    const CliRun noTime = runCli("bitrate --time abc", true);
+    EXPECT_NE(noTime.out.find("--time"), std::string::npos) << noTime.out;
+
+    const CliRun usage = runCli("bitrate", true);
+    EXPECT_NE(usage.out.find("usage:"), std::string::npos) << usage.out;
+}
+
+TEST(CliMessages, HelpAndVersion) {
+    const CliRun help = runCli("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("bitrate"), std::string::npos);
+    const CliRun bitrateHelp = runCli("bitrate --help");
+    EXPECT_EQ(bitrateHelp.status, 0);
+    EXPECT_NE(bitrateHelp.out.find("--brightness"), std::string::npos);
+    const CliRun version = runCli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_NE(version.out.find("SIX.1a"), std::string::npos);
+}
+
+} // namespace

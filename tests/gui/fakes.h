@@ -1,0 +1,121 @@
+// Fakes for every host service the window uses, and a helper that builds a
+// main window on them with its timer stopped (tests tick it by hand).
+#pragma once
+
+#include "gui/app/appcontext.h"
+#include "gui/app/tform1.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kelm::test {
+
+class FakeClipboard final : public Clipboard {
+public:
+    void setText(const QString& value) override {
+        if (fail) {
+            throw std::runtime_error("Cannot open clipboard");
+        }
+        text = value;
+        ++sets;
+    }
+    QString text = QStringLiteral("(untouched)");
+    int sets = 0;
+    bool fail = false;
+};
+
+// An in-memory registry: only the listed keys exist; writes to a refused
+// value fail. Every write and every open key is recorded.
+class FakeRegistry final : public Registry {
+public:
+    struct Write {
+        std::string key;
+        std::string name;
+        std::uint32_t value;
+        bool operator==(const Write&) const = default;
+    };
+
+    std::unique_ptr<RegistryKey> openUserKey(const std::string& path) override {
+        if (existing.count(path) == 0) {
+            return nullptr;
+        }
+        ++openKeys;
+        return std::make_unique<Key>(*this, path);
+    }
+
+    std::set<std::string> existing;
+    std::set<std::string> refused; // value names whose writes fail
+    std::vector<Write> writes;
+    int openKeys = 0; // keys opened and not yet closed
+
+private:
+    class Key final : public RegistryKey {
+    public:
+        Key(FakeRegistry& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
+        ~Key() override { --owner_.openKeys; }
+        Key(const Key&) = delete;
+        Key& operator=(const Key&) = delete;
+        void writeDword(const std::string& name, std::uint32_t value) override {
+            if (owner_.refused.count(name) != 0) {
+                throw RegistryError("Failed to set data for '" + name + "'");
+            }
+            owner_.writes.push_back({path_, name, value});
+        }
+
+    private:
+        FakeRegistry& owner_;
+        std::string path_;
+    };
+};
+
+class FakeShellOpen final : public ShellOpen {
+public:
+    void open(const QString& target) override { opened << target; }
+    QStringList opened;
+};
+
+// Records what would have been shown; nothing modal ever opens.
+class FakeModal final : public ModalInteraction {
+public:
+    void showError(const QString& caption, const QString& message) override {
+        captions << caption;
+        errors << message;
+    }
+    QStringList captions;
+    QStringList errors;
+};
+
+struct FakeHost {
+    FakeClipboard clipboard;
+    FakeRegistry registry;
+    FakeShellOpen shell;
+    FakeModal modal;
+
+    AppContext context() {
+        AppContext c;
+        c.exeDir = QStringLiteral("/nonexistent/");
+        c.currentDir = QStringLiteral("/nonexistent");
+        c.clipboard = &clipboard;
+        c.registry = &registry;
+        c.shell = &shell;
+        c.modal = &modal;
+        return c;
+    }
+
+    std::unique_ptr<TForm1> makeForm() {
+        auto form = std::make_unique<TForm1>(context());
+        form->Timer1->stop();
+        return form;
+    }
+};
+
+inline const std::string kXvidKey = "Software\\GNU\\XviD";
+inline const std::string kDivxKey = "Software\\DivXNetworks\\DivX4Windows";
+
+} // namespace kelm::test
