@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcli11-dev libgtest-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcli11-dev libgtest-dev fonts-liberation2)
 
 # Installs the named packages that are not installed yet. As root it runs
 # apt-get; otherwise it prints the command to run and stops.

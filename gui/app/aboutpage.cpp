@@ -25,6 +25,15 @@ QLabel* makeBigText(QWidget* page, const char* name, const QString& text, int x,
     return label;
 }
 
+void shrinkToWidth(QLabel* label, int width) {
+    QFont font = label->font();
+    while (label->sizeHint().width() > width && font.pixelSize() > 8) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
+    label->adjustSize();
+}
+
 } // namespace
 
 QString aboutEmailTarget() { return QStringLiteral("mailto:") + QString::fromUtf8(about::kEmail); }
@@ -37,6 +46,8 @@ AboutPage buildAboutPage(QWidget* page) {
     p.Image1 = makePicture(page, "Image1", standardPicture(QStyle::SP_DriveCDIcon, 32), 24, 48);
     p.Label9 = makeBigText(page, "Label9", QStringLiteral("Kelm's Calc"), 72, 56,
                            {QStringLiteral("Tahoma"), 32, false, false, colours::kGreen});
+    // A face wider than the design's would run into "SIX": shrink it to fit.
+    shrinkToWidth(p.Label9, 232 - 72 - 2);
     p.Label28 = makeBigText(page, "Label28", QStringLiteral("SIX"), 232, 56,
                             {QStringLiteral("Arial"), 35, true, false, Qt::red});
     p.Label29 = makeBigText(page, "Label29", QStringLiteral("."), 280, 48,

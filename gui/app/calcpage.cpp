@@ -3,6 +3,8 @@
 #include "gui/app/controls.h"
 #include "gui/app/pictures.h"
 
+#include <algorithm>
+
 namespace kelm {
 
 CalcPage buildCalcPage(QWidget* page) {
@@ -17,13 +19,17 @@ CalcPage buildCalcPage(QWidget* page) {
     p.Label1 = makeLabel(page, "Label1", QStringLiteral("Open a IFO file or write movie time"), 0, 0,
                          167, 13);
     p.Label1->setAttribute(Qt::WA_TranslucentBackground);
+    // Wider fonts than the design's would cut the caption short.
+    p.Label1->resize(std::max(167, p.Label1->sizeHint().width()), 13);
 
     p.Times = makeCombo(page, "Times", true, {}, 16, 32, 145, 21);
     setBackground(p.Times, colours::kAqua);
     applyFont(p.Times, bold);
 
     p.DVDFound = makeLabel(page, "DVDFound", QString(), 0, 56);
-    setBackground(p.DVDFound, colours::kInactiveBorder);
+    QPalette found = p.DVDFound->palette();
+    found.setColor(QPalette::Window, colours::kInactiveBorder);
+    p.DVDFound->setPalette(found);
 
     p.LdButton = makeButton(page, "LdButton", QStringLiteral("Open IFO"), 192, 16, 137, 65);
     p.LdButton->setIcon(standardPicture(QStyle::SP_DialogOpenButton, 32));
@@ -69,6 +75,7 @@ CalcPage buildCalcPage(QWidget* page) {
         makeLabel(page, "Label17", QStringLiteral("This value is copied into clipboard!"), 224, 312,
                   95, 26);
     p.Label17->setWordWrap(true);
+    p.Label17->resize(95, std::max(26, p.Label17->heightForWidth(95)));
     p.Label17->setVisible(false);
 
     p.Label7 = makeLabel(page, "Label7", QStringLiteral("Value to write in the compressor window."),

@@ -8,8 +8,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 
 namespace kelm {
 
@@ -25,6 +27,18 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
 }
 
 std::string textOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
+
+// Tabs as narrow as the design's, so all six captions fit the window's width.
+class CompactTabStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) {
+            return 6;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -42,6 +56,9 @@ TForm1::TForm1(const AppContext& context, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 377, 417);
     applyFont(PageControl1, {QStringLiteral("Tahoma"), 11, false, false, QColor()});
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(this);
+    PageControl1->tabBar()->setStyle(tabStyle);
 
     calc = buildCalcPage(addPage(PageControl1, "TabSheet1", QStringLiteral("Kelm's Calc")));
     propos = buildProposPage(addPage(PageControl1, "TabSheet2", QStringLiteral("Kelm's Propos")));
