@@ -17,5 +17,6 @@ inline constexpr int kExitUsage = 2;
 using Runner = std::function<int(std::ostream& out, std::ostream& err)>;
 
 Runner addBitrateCommand(CLI::App& app);
+Runner addFrameCommand(CLI::App& app);
 
 } // namespace kelm::cli

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
 
     const Runner bitrate = addBitrateCommand(app);
+    const Runner frame = addFrameCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -22,12 +23,15 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "kelmcalc-cli: " << e.what() << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate --time TEXT [options]   (--help for more)\n";
+        std::cerr << "usage: kelmcalc-cli bitrate|frame [options]   (--help for more)\n";
         return kExitUsage;
     }
 
     if (app.got_subcommand("bitrate")) {
         return bitrate(std::cout, std::cerr);
+    }
+    if (app.got_subcommand("frame")) {
+        return frame(std::cout, std::cerr);
     }
     return kExitUsage;
 }

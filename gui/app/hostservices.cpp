@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -23,5 +24,11 @@ void QtModalInteraction::showError(const QString& caption, const QString& messag
                     QApplication::activeWindow());
     box.exec();
 }
+
+} // namespace kelm
+
+namespace kelm {
+
+int QtModalInteraction::execDialog(QDialog& dialog) { return dialog.exec(); }
 
 } // namespace kelm

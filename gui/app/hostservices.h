@@ -20,6 +20,7 @@ public:
 class QtModalInteraction final : public ModalInteraction {
 public:
     void showError(const QString& caption, const QString& message) override;
+    int execDialog(QDialog& dialog) override;
 };
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "core/app/errormessage.h"
 #include "gui/app/tform1.h"
+#include "gui/calc/tdezaradlg.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,10 +33,13 @@ int runProgram(const AppContext& context, const LibraryCalls& library,
     int exitCode = 0;
     {
         auto Form1 = std::make_unique<TForm1>(context);
+        auto DezaraDlg = std::make_unique<TDezaraDlg>(*context.modal);
+        Form1->attachDezaraDlg(DezaraDlg.get());
         Form1->show();
         // Closing the main window ends the loop; its destruction below writes
         // the settings before the library stops.
         exitCode = eventLoop();
+        Form1.reset();
     }
     if (AspiReady) {
         library.done();

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QDialog;
+
 namespace kelm {
 
 class Clipboard {
@@ -27,6 +29,8 @@ public:
     virtual ~ModalInteraction() = default;
     // An error box: caption, message, error icon and an OK button.
     virtual void showError(const QString& caption, const QString& message) = 0;
+    // Shows a dialog modally; returns QDialog::Accepted or QDialog::Rejected.
+    virtual int execDialog(QDialog& dialog) = 0;
 };
 
 } // namespace kelm

@@ -1,9 +1,13 @@
 #include "gui/app/tform1.h"
 
 #include "core/app/errormessage.h"
+#include "core/calc/audiovalue.h"
+#include "core/calc/framesize.h"
+#include "core/common/intconv.h"
 #include "gui/app/controls.h"
 #include "gui/app/errorbox.h"
 #include "gui/calc/delivery.h"
+#include "gui/calc/tdezaradlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,6 +88,11 @@ TForm1::~TForm1() {
 
 void TForm1::connectHandlers() {
     connect(calc.button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(calc.AlgoOptions, &QPushButton::clicked, this, &TForm1::AlgoOptionsClick);
+    // activated: changes made by the user only, not by the program.
+    connect(calc.Algorithm, &QComboBox::activated, this, &TForm1::AlgorithmChange);
+    connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(audioPage.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     about.Label13->installEventFilter(this);
     about.Label14->installEventFilter(this);
@@ -148,7 +157,63 @@ void TForm1::Label14Click() {
     guarded([this] { context_.shell->open(aboutWebTarget()); });
 }
 
-DezaraOptions TForm1::currentDezaraOptions() const { return DezaraOptions{}; }
+DezaraOptions TForm1::currentDezaraOptions() const {
+    return dezaraDlg_ != nullptr ? dezaraDlg_->options() : DezaraOptions{};
+}
+
+QString TForm1::selectedLanguageFile() const {
+    const QListWidgetItem* item = language.Languages->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        return {};
+    }
+    return context_.exeDir + item->text();
+}
+
+void TForm1::AlgoOptionsClick() {
+    guarded([this] {
+        if (dezaraDlg_ == nullptr) {
+            return;
+        }
+        const DezaraOptions before = dezaraDlg_->options();
+        if (dezaraDlg_->ShowLocalized(selectedLanguageFile()) != TDezaraDlg::mrOk) {
+            dezaraDlg_->setOptions(before);
+        }
+    });
+}
+
+void TForm1::AlgorithmChange() {
+    guarded([this] {
+        calc.AlgoOptions->setEnabled(calc.Algorithm->currentIndex() ==
+                                     static_cast<int>(BitrateMethod::Dezara));
+    });
+}
+
+void TForm1::BitBtn1Click() {
+    guarded([this] {
+        try {
+            const FrameSizeInputs in{propos.msx->text().toStdString(),
+                                     propos.msy->text().toStdString(),
+                                     propos.osx->text().toStdString(), textOf(propos.pg)};
+            const FrameSize size = computeFrameSize(in);
+            propos.Res2->setText(QString::fromStdString(frameSizeText(size)));
+            constexpr int kHundredthRule = 1;
+            if (propos.algo->currentIndex() == kHundredthRule) {
+                propos.Res3->setText(QString::fromStdString(intToStr(hundredthRuleBitrate(size))));
+                context_.clipboard->setText(propos.Res3->text());
+            }
+        } catch (const std::exception&) {
+            propos.Res2->setText(QStringLiteral("0"));
+        }
+    });
+}
+
+void TForm1::ComboBox1Change() {
+    guarded([this] {
+        if (const auto value = audioValueFromChoice(textOf(audioPage.ComboBox1))) {
+            calc.audio->setEditText(QString::fromStdString(*value));
+        }
+    });
+}
 
 BitrateInputs TForm1::readBitrateInputs() const {
     BitrateInputs in;

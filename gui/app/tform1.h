@@ -27,6 +27,8 @@
 
 namespace kelm {
 
+class TDezaraDlg;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -39,11 +41,19 @@ public:
 
     std::int32_t LastInsertedBitrate() const { return lastInsertedBitrate_; }
 
+    // The Dezara options dialog is created after the main window; until it is
+    // attached the calculation uses the dialog's start values.
+    void attachDezaraDlg(TDezaraDlg* dialog) { dezaraDlg_ = dialog; }
+
 public slots:
     void Label13Click();
     void Label14Click();
     void Button2Click();
+    void BitBtn1Click();
+    void ComboBox1Change();
     void Timer1Timer();
+    void AlgoOptionsClick();
+    void AlgorithmChange();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,9 +69,11 @@ private:
     void enterPressed();
     BitrateInputs readBitrateInputs() const;
     DezaraOptions currentDezaraOptions() const;
+    QString selectedLanguageFile() const;
 
     AppContext context_;
     std::int32_t lastInsertedBitrate_ = 0;
+    TDezaraDlg* dezaraDlg_ = nullptr;
 
 public:
     QTabWidget* PageControl1 = nullptr;

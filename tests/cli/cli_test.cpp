@@ -1,4 +1,6 @@
 // Runs the built kelmcalc-cli and checks its output and exit status.
+#include "tests/data/framecases.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -75,6 +77,33 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"bitrate --time 1 --movement 6", 2, ""}, CliCase{"bitrate --time 1 --bogus", 2, ""},
         CliCase{"frobnicate", 2, ""}),
     [](const testing::TestParamInfo<CliCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(CliFrame, SharedCases) {
+    for (const kelm::test::FrameCase& c : kelm::test::kFrameCases) {
+        const std::string args = std::string("frame --film-width '") + c.msx +
+                                 "' --film-height '" + c.msy + "' --display-width '" + c.osx +
+                                 "' --percent '" + c.pg + "'";
+        const CliRun plain = runCli(args);
+        const CliRun rule = runCli(args + " --rule");
+        if (c.res2 == nullptr) {
+            EXPECT_EQ(plain.status, 1) << args;
+            EXPECT_EQ(plain.out, "") << args;
+            EXPECT_EQ(rule.status, 1) << args;
+            continue;
+        }
+        EXPECT_EQ(plain.status, 0) << args;
+        EXPECT_EQ(plain.out, std::string(c.res2) + "\n") << args;
+        EXPECT_EQ(rule.out, std::string(c.res2) + "\n" + c.res3 + "\n") << args;
+    }
+}
+
+TEST(CliFrame, DefaultsAndUsage) {
+    EXPECT_EQ(runCli("frame --film-width 720 --film-height 576").out, "600 x 432\n");
+    EXPECT_EQ(runCli("frame --film-width 720").status, 2);
+    const CliRun bad = runCli("frame --film-width '' --film-height 576", true);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("--film-width"), std::string::npos) << bad.out;
+}
 
 TEST(CliMessages, NameTheFieldOnStandardError) {
     const CliRun bad = runCli("bitrate --time 1:00 --cds 2.5", true);

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"$", std::nullopt}, ConversionCase{"0x", std::nullopt},
         ConversionCase{"$100000000", std::nullopt}, ConversionCase{"$fg", std::nullopt},
         ConversionCase{"2147483648", std::nullopt}, ConversionCase{"-2147483649", std::nullopt},
-        ConversionCase{"99999999999", std::nullopt}, ConversionCase{"\t5", std::nullopt}));
+        ConversionCase{"99999999999", std::nullopt}, ConversionCase{"\t5", std::nullopt}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(IntConversionError, NamesTheTextAndField) {
     try {

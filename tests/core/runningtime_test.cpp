@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{"  x1y2z", RunningTime{1, 2, 0}},
                     TimeCase{"1:2:3:99999999999", RunningTime{1, 2, 3}}, // fourth run unread
                     TimeCase{"", std::nullopt}, TimeCase{"abc", std::nullopt},
-                    TimeCase{"0h 00m 00s", std::nullopt}, TimeCase{"00:0", std::nullopt}));
+                    TimeCase{"0h 00m 00s", std::nullopt}, TimeCase{"00:0", std::nullopt}),
+    [](const testing::TestParamInfo<TimeCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(RunningTimeRange, RunBeyond32BitsInFirstThreePlacesFails) {
     EXPECT_THROW(readRunningTime("99999999999"), ConvertError);

@@ -4,8 +4,14 @@
 
 #include "gui/app/appcontext.h"
 #include "gui/app/tform1.h"
+#include "gui/calc/tdezaradlg.h"
 
+#include <QDialog>
 #include <QStringList>
+#include <QTest>
+
+#include <deque>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -80,15 +86,41 @@ public:
     QStringList opened;
 };
 
-// Records what would have been shown; nothing modal ever opens.
+// Records what would have been shown; nothing modal ever opens. A dialog is
+// shown without a modal loop and handed to the next scripted answer, which
+// closes it the way a user would (a button, Esc, the close box); an
+// unscripted dialog fails the running test at once.
 class FakeModal final : public ModalInteraction {
 public:
+    using Answer = std::function<void(QDialog&)>;
+
     void showError(const QString& caption, const QString& message) override {
         captions << caption;
         errors << message;
     }
+
+    int execDialog(QDialog& dialog) override {
+        dialogs << dialog.windowTitle();
+        if (answers.empty()) {
+            QTest::qFail("unscripted modal dialog", __FILE__, __LINE__);
+            return QDialog::Rejected;
+        }
+        const Answer answer = std::move(answers.front());
+        answers.pop_front();
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        answer(dialog);
+        if (dialog.isVisible()) {
+            QTest::qFail("the scripted answer left the dialog open", __FILE__, __LINE__);
+            dialog.hide();
+        }
+        return dialog.result();
+    }
+
     QStringList captions;
     QStringList errors;
+    QStringList dialogs; // titles of the dialogs shown
+    std::deque<Answer> answers;
 };
 
 struct FakeHost {
@@ -108,11 +140,16 @@ struct FakeHost {
         return c;
     }
 
+    // The main window with its Dezara dialog attached, as at start-up.
     std::unique_ptr<TForm1> makeForm() {
         auto form = std::make_unique<TForm1>(context());
         form->Timer1->stop();
+        dezaraDlg = std::make_unique<TDezaraDlg>(modal);
+        form->attachDezaraDlg(dezaraDlg.get());
         return form;
     }
+
+    std::unique_ptr<TDezaraDlg> dezaraDlg;
 };
 
 inline const std::string kXvidKey = "Software\\GNU\\XviD";

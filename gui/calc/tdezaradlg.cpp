@@ -1,0 +1,51 @@
+#include "gui/calc/tdezaradlg.h"
+
+#include "gui/app/controls.h"
+
+namespace kelm {
+
+TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
+    : TOKBottomDlg(parent), modal_(modal) {
+    setObjectName(QStringLiteral("DezaraDlg"));
+    setWindowTitle(QStringLiteral("Dezara Options"));
+    setClientSize(335, 141);
+    Bevel1->resize(321, 105);
+    OKBtn->move(86, 116);
+    CancelBtn->move(166, 116);
+
+    RLabel1 = makeLabel(this, "RLabel1", QStringLiteral("Screen Format:"), 16, 24);
+    RLabel2 = makeLabel(this, "RLabel2", QStringLiteral("Movement speed (1 = high; 5 = low)"), 16,
+                        56);
+    RLabel3 = makeLabel(this, "RLabel3", QStringLiteral("Brightness: (1 = dark; 5 = light)"), 16,
+                        88);
+
+    const QStringList fiveSteps{"1", "2", "3", "4", "5"};
+    FormatScreen = makeCombo(this, "FormatScreen", false, {"1:1", "4:3", "16:9"}, 272, 16, 49, 21);
+    MovIndex = makeCombo(this, "MovIndex", false, fiveSteps, 272, 48, 49, 21);
+    Brightness = makeCombo(this, "Brightness", false, fiveSteps, 272, 80, 49, 21);
+    setOptions(DezaraOptions{});
+
+    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(CancelBtn, FormatScreen);
+    setTabOrder(FormatScreen, MovIndex);
+    setTabOrder(MovIndex, Brightness);
+}
+
+int TDezaraDlg::ShowLocalized(const QString& languageFile) {
+    if (localizer_) {
+        localizer_(*this, languageFile);
+    }
+    return modal_.execDialog(*this) == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+DezaraOptions TDezaraDlg::options() const {
+    return {FormatScreen->currentIndex(), MovIndex->currentIndex(), Brightness->currentIndex()};
+}
+
+void TDezaraDlg::setOptions(const DezaraOptions& options) {
+    FormatScreen->setCurrentIndex(options.formatScreen);
+    MovIndex->setCurrentIndex(options.movIndex);
+    Brightness->setCurrentIndex(options.brightness);
+}
+
+} // namespace kelm

@@ -1,0 +1,32 @@
+// The general OK/Cancel dialog: a framed bevel with OK (Enter) and Cancel
+// (Esc, also the close box) below it. Only a base for real dialogs.
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
+
+namespace kelm {
+
+class TOKBottomDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // Modal results of the toolkit's dialogs.
+    static constexpr int mrOk = 1;
+    static constexpr int mrCancel = 2;
+
+    explicit TOKBottomDlg(QWidget* parent = nullptr);
+
+    // Sets the client size and keeps the dialog centred on the screen.
+    void setClientSize(int width, int height);
+
+    QFrame* Bevel1 = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace kelm
