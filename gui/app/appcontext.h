@@ -11,7 +11,8 @@ namespace kelm {
 
 struct AppContext {
     QString exeDir;     // folder of the executable, with a closing separator
-    QString currentDir; // the process's current folder
+    QString currentDir; // the process's current folder, where language files are listed
+    QString homeDir;    // the user's home folder
     Clipboard* clipboard = nullptr;
     Registry* registry = nullptr;
     ShellOpen* shell = nullptr;

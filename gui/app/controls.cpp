@@ -1,8 +1,14 @@
 #include "gui/app/controls.h"
 
+#include <QAbstractButton>
 #include <QPalette>
 
 namespace kelm {
+
+namespace {
+// Marks labels without a fixed size, which grow and shrink with their text.
+constexpr const char* kFitsText = "kelmFitsText";
+} // namespace
 
 QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, int y, int w,
                   int h) {
@@ -13,8 +19,29 @@ QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, i
     } else {
         label->move(x, y);
         label->adjustSize();
+        label->setProperty(kFitsText, true);
     }
     return label;
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr) {
+        return;
+    }
+    label->setText(caption);
+    if (!label->property(kFitsText).toBool()) {
+        return;
+    }
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        label->adjustSize();
+    }
 }
 
 QComboBox* makeCombo(QWidget* page, const char* name, bool editable, const QStringList& items,

@@ -50,6 +50,10 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
 // A decorative picture.
 QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int x, int y);
 
+// Sets the caption of a label or button; a label that fits its text is
+// resized to the new text (keeping its width when it wraps).
+void setCaption(QWidget* control, const QString& caption);
+
 void applyFont(QWidget* widget, const FontSpec& spec);
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -41,6 +41,7 @@ int main(int argc, char* argv[]) {
     kelm::AppContext context;
     context.exeDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/");
     context.currentDir = QDir::currentPath();
+    context.homeDir = QDir::homePath();
     context.clipboard = &clipboard;
     context.registry = registry.get();
     context.shell = &shell;

@@ -1,11 +1,15 @@
 #include "gui/app/tform1.h"
 
 #include "core/app/errormessage.h"
+#include "core/app/languages.h"
+#include "core/app/settings.h"
 #include "core/calc/audiovalue.h"
 #include "core/calc/framesize.h"
 #include "core/common/intconv.h"
 #include "gui/app/controls.h"
 #include "gui/app/errorbox.h"
+#include "gui/app/paths.h"
+#include "gui/app/settingsglue.h"
 #include "gui/calc/delivery.h"
 #include "gui/calc/tdezaradlg.h"
 
@@ -93,6 +97,9 @@ void TForm1::connectHandlers() {
     connect(calc.Algorithm, &QComboBox::activated, this, &TForm1::AlgorithmChange);
     connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(audioPage.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    // Programmatic selection at start-up blocks signals, so this is the user's.
+    connect(language.Languages, &QListWidget::itemSelectionChanged, this,
+            &TForm1::LanguagesClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     about.Label13->installEventFilter(this);
     about.Label14->installEventFilter(this);
@@ -141,12 +148,65 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::FormCreate() {
     // Start-up steps, in order: list the drives, read the settings, match the
     // options page to them, search the drives and then the starting folder,
-    // list the language files and apply the saved language. Each step is a
-    // call that stands here once its feature exists.
+    // list the language files and apply the saved language. An error ends
+    // the sequence; the window keeps the design values of what was not read.
+    loadSettings();
+    listLanguages();
+    if (!savedLanguage_.isEmpty()) {
+        ApplyLanguage(savedLanguage_);
+    }
 }
 
-void TForm1::FormDestroy() {
-    // Shutdown writes the settings file from the controls.
+void TForm1::FormDestroy() { saveSettings(); }
+
+QString TForm1::settingsFilePath() const {
+    return context_.exeDir + QString::fromLatin1(kSettingsFileName);
+}
+
+void TForm1::loadSettings() {
+    const IniFile file(toPath(settingsFilePath()));
+    const Settings settings =
+        readSettings(file, static_cast<std::size_t>(options.SelDrives->count()),
+                     defaultStartFolder(context_.homeDir.toStdString()));
+    applySettingsToForm(*this, settings);
+    savedLanguage_ = QString::fromStdString(settings.language.value_or(std::string()));
+}
+
+void TForm1::saveSettings() {
+    IniFile file(toPath(settingsFilePath()));
+    writeSettings(file, settingsFromForm(*this));
+    file.updateFile();
+}
+
+void TForm1::listLanguages() {
+    const QSignalBlocker quiet(language.Languages);
+    for (const std::string& name : listLanguageFiles(toPath(context_.currentDir))) {
+        const QString entry = QString::fromStdString(name);
+        language.Languages->addItem(entry);
+        if (entry == savedLanguage_) {
+            language.Languages->setCurrentRow(language.Languages->count() - 1);
+        }
+    }
+}
+
+void TForm1::ApplyLanguage(const QString& name) {
+    if (!isBareFileName(name.toStdString())) {
+        return; // only files of the executable's own folder
+    }
+    const IniFile file(toPath(context_.exeDir + name));
+    for (const auto& [control, caption] : readCaptions(file, kMainWindowTranslatable)) {
+        setCaption(findChild<QWidget*>(QString::fromStdString(control)),
+                   QString::fromStdString(caption));
+    }
+}
+
+void TForm1::LanguagesClick() {
+    guarded([this] {
+        const QList<QListWidgetItem*> selected = language.Languages->selectedItems();
+        if (!selected.isEmpty()) {
+            ApplyLanguage(selected.front()->text());
+        }
+    });
 }
 
 void TForm1::Label13Click() {

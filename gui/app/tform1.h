@@ -54,6 +54,12 @@ public slots:
     void Timer1Timer();
     void AlgoOptionsClick();
     void AlgorithmChange();
+    void LanguagesClick();
+
+public:
+    // Replaces the captions that the language file `name` (a bare file name
+    // in the executable's folder) gives for the window's controls.
+    void ApplyLanguage(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +67,10 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    void loadSettings();
+    void saveSettings();
+    void listLanguages();
+    QString settingsFilePath() const;
 
     template <typename Handler> void guarded(Handler&& handler) {
         runGuarded(*context_.modal, std::forward<Handler>(handler));
@@ -74,8 +84,12 @@ private:
     AppContext context_;
     std::int32_t lastInsertedBitrate_ = 0;
     TDezaraDlg* dezaraDlg_ = nullptr;
+    QString savedLanguage_; // from the settings, for the language steps
 
 public:
+    // The starting folder of the saved-DVD search.
+    QString StartFolder;
+
     QTabWidget* PageControl1 = nullptr;
     CalcPage calc;
     ProposPage propos;

@@ -1,6 +1,8 @@
 #include "gui/calc/tdezaradlg.h"
 
+#include "core/app/languages.h"
 #include "gui/app/controls.h"
+#include "gui/app/paths.h"
 
 namespace kelm {
 
@@ -32,8 +34,12 @@ TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
 }
 
 int TDezaraDlg::ShowLocalized(const QString& languageFile) {
-    if (localizer_) {
-        localizer_(*this, languageFile);
+    if (!languageFile.isEmpty()) {
+        const IniFile file(toPath(languageFile));
+        for (const auto& [control, caption] : readCaptions(file, kDezaraTranslatable)) {
+            setCaption(findChild<QWidget*>(QString::fromStdString(control)),
+                       QString::fromStdString(caption));
+        }
     }
     return modal_.execDialog(*this) == QDialog::Accepted ? mrOk : mrCancel;
 }

@@ -9,24 +9,18 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include <functional>
-
 namespace kelm {
 
 class TDezaraDlg : public TOKBottomDlg {
     Q_OBJECT
 
 public:
-    // Applies a language file's captions to the dialog before it is shown.
-    using Localizer = std::function<void(TDezaraDlg&, const QString& languageFile)>;
-
     explicit TDezaraDlg(ModalInteraction& modal, QWidget* parent = nullptr);
 
-    // Applies the language file (when given), shows the dialog modally and
-    // returns mrOk or mrCancel (Esc and the close box count as Cancel).
+    // Applies the language file's captions to the labels (an empty path names
+    // no file), shows the dialog modally and returns mrOk or mrCancel (Esc and
+    // the close box count as Cancel).
     int ShowLocalized(const QString& languageFile);
-
-    void setLocalizer(Localizer localizer) { localizer_ = std::move(localizer); }
 
     DezaraOptions options() const;
     void setOptions(const DezaraOptions& options);
@@ -40,7 +34,6 @@ public:
 
 private:
     ModalInteraction& modal_;
-    Localizer localizer_;
 };
 
 } // namespace kelm

@@ -143,17 +143,27 @@ private slots:
         QCOMPARE(dlg.ShowLocalized(QString()), 2);
     }
 
-    void languageFileHandedToTheDialog() {
-        QStringList seen;
-        host->dezaraDlg->setLocalizer(
-            [&seen](TDezaraDlg&, const QString& file) { seen << file; });
-        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::Ok); });
-        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::Ok); });
-        form->AlgoOptionsClick(); // no language selected: empty path
+    void labelsTranslatedFromTheSelectedLanguageWhenOpened() {
+        writeFile(host->exeDir.filePath("Deutsch.lang"),
+                  "[Language]\r\nRLabel1=Bildformat:\r\nRLabel3=\r\nOKBtn=Gut\r\n");
+        QString shownLabel;
+        const auto answer = [&shownLabel](QDialog& d) {
+            shownLabel = static_cast<TDezaraDlg&>(d).RLabel1->text();
+            closeBy(d, Close::Ok);
+        };
+        host->modal.answers.push_back(answer);
+        form->AlgoOptionsClick(); // no language selected: untranslated
+        QCOMPARE(shownLabel, QStringLiteral("Screen Format:"));
+
         form->language.Languages->addItem(QStringLiteral("Deutsch.lang"));
         form->language.Languages->setCurrentRow(0);
+        host->modal.answers.push_back(answer);
         form->AlgoOptionsClick();
-        QCOMPARE(seen, (QStringList{QString(), QStringLiteral("/nonexistent/Deutsch.lang")}));
+        QCOMPARE(shownLabel, QStringLiteral("Bildformat:"));
+        TDezaraDlg& dlg = *host->dezaraDlg;
+        QCOMPARE(dlg.RLabel3->text(), QStringLiteral("Brightness: (1 = dark; 5 = light)"));
+        QCOMPARE(dlg.OKBtn->text(), QStringLiteral("OK")); // buttons are not translated
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Dezara Options"));
     }
 
     void okKeepsTheChoiceForLaterCalculations() {

@@ -7,7 +7,9 @@
 #include "gui/calc/tdezaradlg.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -123,7 +125,12 @@ public:
     std::deque<Answer> answers;
 };
 
+// Each host has its own executable folder (settings and language files),
+// current folder (language list) and home folder.
 struct FakeHost {
+    QTemporaryDir exeDir;
+    QTemporaryDir currentDir;
+    QTemporaryDir homeDir;
     FakeClipboard clipboard;
     FakeRegistry registry;
     FakeShellOpen shell;
@@ -131,8 +138,9 @@ struct FakeHost {
 
     AppContext context() {
         AppContext c;
-        c.exeDir = QStringLiteral("/nonexistent/");
-        c.currentDir = QStringLiteral("/nonexistent");
+        c.exeDir = exeDir.path() + QLatin1Char('/');
+        c.currentDir = currentDir.path();
+        c.homeDir = homeDir.path();
         c.clipboard = &clipboard;
         c.registry = &registry;
         c.shell = &shell;
@@ -150,7 +158,24 @@ struct FakeHost {
     }
 
     std::unique_ptr<TDezaraDlg> dezaraDlg;
+
+    QString settingsPath() const { return exeDir.path() + QStringLiteral("/KelmCalc6.ini"); }
 };
+
+// Writes `bytes` to a file and returns its path.
+inline QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write %s", qPrintable(path));
+    }
+    file.write(bytes);
+    return path;
+}
+
+inline QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 inline const std::string kXvidKey = "Software\\GNU\\XviD";
 inline const std::string kDivxKey = "Software\\DivXNetworks\\DivX4Windows";

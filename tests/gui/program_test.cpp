@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(host.modal.errors, QStringList{"No handler for this link."});
         form.calc.Times->setEditText(QStringLiteral("1h 45m 30s"));
         form.Button2Click();
-        QCOMPARE(form.calc.res->text(), QStringLiteral("725")); // on the design's 650 MB
+        QCOMPARE(form.calc.res->text(), QStringLiteral("788"));
     }
 };
 

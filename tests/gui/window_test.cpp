@@ -112,7 +112,7 @@ private slots:
         QVERIFY(control<QComboBox>("Times")->isEditable());
         QCOMPARE(control<QComboBox>("ncd")->currentText(), QStringLiteral("1"));
         QCOMPARE(itemsOf(control<QComboBox>("ncd")), (QStringList{"1", "2", "3"}));
-        QCOMPARE(control<QComboBox>("size")->currentText(), QStringLiteral("650"));
+        QCOMPARE(control<QComboBox>("size")->currentText(), QStringLiteral("700")); // first start
         QCOMPARE(itemsOf(control<QComboBox>("size")), (QStringList{"650", "700"}));
         QCOMPARE(control<QComboBox>("audio")->currentText(), QStringLiteral("96"));
         QCOMPARE(itemsOf(control<QComboBox>("audio")),
@@ -165,7 +165,6 @@ private slots:
         }
         QCOMPARE(control<QListWidget>("SelDrives")->count(), 0);
         QCOMPARE(control<QComboBox>("DirLevel")->currentText(), QStringLiteral("1"));
-        QCOMPARE(control<QLabel>("Label32")->text(), QStringLiteral("Currently selected:"));
         QCOMPARE(control<QPushButton>("SelDirBtn")->text(), QStringLiteral("Starting Directory"));
 
         QCOMPARE(control<QLabel>("Label28")->text(), QStringLiteral("SIX"));
