@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace kelm {
 
 namespace {
@@ -34,12 +36,11 @@ void setCaption(QWidget* control, const QString& caption) {
         return;
     }
     label->setText(caption);
-    if (!label->property(kFitsText).toBool()) {
-        return;
-    }
     if (label->wordWrap()) {
-        label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
+        // Never shorter than designed, tall enough for every line.
+        label->resize(label->width(),
+                      std::max(label->height(), label->heightForWidth(label->width())));
+    } else if (label->property(kFitsText).toBool()) {
         label->adjustSize();
     }
 }

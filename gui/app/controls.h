@@ -50,8 +50,8 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
 // A decorative picture.
 QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int x, int y);
 
-// Sets the caption of a label or button; a label that fits its text is
-// resized to the new text (keeping its width when it wraps).
+// Sets the caption of a label or button. A label that fits its text is
+// resized to it; a word-wrapped one keeps its width and grows to show every line.
 void setCaption(QWidget* control, const QString& caption);
 
 void applyFont(QWidget* widget, const FontSpec& spec);
