@@ -42,6 +42,9 @@ void setCaption(QWidget* control, const QString& caption) {
                       std::max(label->height(), label->heightForWidth(label->width())));
     } else if (label->property(kFitsText).toBool()) {
         label->adjustSize();
+    } else {
+        // A fixed size only grows, so a longer caption is never cut short.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     }
 }
 

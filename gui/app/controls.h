@@ -51,7 +51,8 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
 QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int x, int y);
 
 // Sets the caption of a label or button. A label that fits its text is
-// resized to it; a word-wrapped one keeps its width and grows to show every line.
+// resized to it; a word-wrapped one keeps its width and grows to show every
+// line; one of fixed size grows to show the whole caption.
 void setCaption(QWidget* control, const QString& caption);
 
 void applyFont(QWidget* widget, const FontSpec& spec);
