@@ -1,10 +1,29 @@
 #include "platform/vstrip.h"
 
+#include "platform/ifoparser.h"
+
+#include <map>
+#include <vector>
+
 namespace kelm {
 
 namespace {
+
 bool layerStarted = false;
+
+struct OpenIfo {
+    std::vector<PgcTime> titles;
+};
+
+// Handles of the open files; single-threaded like the rest of the program.
+std::map<std::uint32_t, OpenIfo>& openFiles() {
+    static std::map<std::uint32_t, OpenIfo> files;
+    return files;
 }
+
+std::uint32_t nextHandle = 0;
+
+} // namespace
 
 std::uint8_t aspi_Init() {
     layerStarted = true;
@@ -12,5 +31,47 @@ std::uint8_t aspi_Init() {
 }
 
 void aspi_Done() { layerStarted = false; }
+
+std::uint32_t ifoOpen(const char* path, std::uint32_t /*flags*/) {
+    if (path == nullptr) {
+        return 0;
+    }
+    const std::unique_ptr<ByteSource> source = openFileSource(path);
+    if (!source) {
+        return 0;
+    }
+    std::optional<std::vector<PgcTime>> titles = parseIfoTitles(*source);
+    if (!titles) {
+        return 0;
+    }
+    do {
+        ++nextHandle; // skips 0 and handles still open after a wrap
+    } while (nextHandle == 0 || openFiles().count(nextHandle) != 0);
+    openFiles()[nextHandle] = OpenIfo{std::move(*titles)};
+    return nextHandle;
+}
+
+std::uint32_t ifoGetNumPGCI(std::uint32_t handle) {
+    const auto it = openFiles().find(handle);
+    return it == openFiles().end() ? 0 : static_cast<std::uint32_t>(it->second.titles.size());
+}
+
+std::uint32_t ifoGetPGCIInfo(std::uint32_t handle, std::uint32_t index, std::uint8_t* time) {
+    const auto it = openFiles().find(handle);
+    if (it == openFiles().end() || index >= it->second.titles.size() || time == nullptr) {
+        return 0;
+    }
+    const PgcTime& t = it->second.titles[index];
+    time[0] = t.hours;
+    time[1] = t.minutes;
+    time[2] = t.seconds;
+    time[3] = t.frames;
+    return t.pgcOffset;
+}
+
+std::uint32_t ifoClose(std::uint32_t handle) {
+    openFiles().erase(handle);
+    return 0;
+}
 
 } // namespace kelm

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -30,5 +31,36 @@ void QtModalInteraction::showError(const QString& caption, const QString& messag
 namespace kelm {
 
 int QtModalInteraction::execDialog(QDialog& dialog) { return dialog.exec(); }
+
+namespace {
+
+// "vts*.ifo" as "[vV][tT][sS]*.[iI][fF][oO]": name filters are case-sensitive on
+// most systems, while DVD files are usually upper case.
+QString anyCase(const QString& pattern) {
+    QString out;
+    for (const QChar c : pattern) {
+        if (c.isLetter() && c.toLower() != c.toUpper()) {
+            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<QString> QtModalInteraction::openFileName(const QString& filterName,
+                                                        const QString& pattern) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(filterName + QStringLiteral(" (") + anyCase(pattern) + QLatin1Char(')'));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
 
 } // namespace kelm

@@ -21,6 +21,8 @@ class QtModalInteraction final : public ModalInteraction {
 public:
     void showError(const QString& caption, const QString& message) override;
     int execDialog(QDialog& dialog) override;
+    std::optional<QString> openFileName(const QString& filterName,
+                                        const QString& pattern) override;
 };
 
 } // namespace kelm

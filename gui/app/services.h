@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QDialog;
 
 namespace kelm {
@@ -31,6 +33,11 @@ public:
     virtual void showError(const QString& caption, const QString& message) = 0;
     // Shows a dialog modally; returns QDialog::Accepted or QDialog::Rejected.
     virtual int execDialog(QDialog& dialog) = 0;
+    // The toolkit's open-file dialog with one filter, whose wildcard pattern
+    // matches names in any letter case; a typed name of a missing file is
+    // accepted. nullopt when cancelled.
+    virtual std::optional<QString> openFileName(const QString& filterName,
+                                                const QString& pattern) = 0;
 };
 
 } // namespace kelm

@@ -12,6 +12,7 @@
 #include "gui/app/settingsglue.h"
 #include "gui/calc/delivery.h"
 #include "gui/calc/tdezaradlg.h"
+#include "gui/dvd/titlelist.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -93,6 +94,7 @@ TForm1::~TForm1() {
 void TForm1::connectHandlers() {
     connect(calc.button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(calc.AlgoOptions, &QPushButton::clicked, this, &TForm1::AlgoOptionsClick);
+    connect(calc.LdButton, &QPushButton::clicked, this, &TForm1::LdButtonClick);
     // activated: changes made by the user only, not by the program.
     connect(calc.Algorithm, &QComboBox::activated, this, &TForm1::AlgorithmChange);
     connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -308,6 +310,29 @@ void TForm1::Timer1Timer() {
     guarded([this] {
         if (options.AutoCalc->isChecked()) {
             Button2Click();
+        }
+    });
+}
+
+} // namespace kelm
+
+namespace kelm {
+
+void TForm1::LoadIfoFile(const QString& fileName, bool clear) {
+    const IfoTitles titles = loadIfoTitles(toPath(fileName), titleStore_);
+    addTitles(calc.Times, titles.texts, clear);
+    if (titles.picture) {
+        propos.msx->setText(QString::number(titles.picture->width));
+        propos.msy->setText(QString::number(titles.picture->height));
+    }
+}
+
+void TForm1::LdButtonClick() {
+    guarded([this] {
+        const std::optional<QString> file = context_.modal->openFileName(
+            QStringLiteral("VTS IFO File"), QStringLiteral("vts*.ifo"));
+        if (file) {
+            LoadIfoFile(*file, true);
         }
     });
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/calc/videobitrate.h"
+#include "core/dvd/titleloader.h"
 #include "gui/app/aboutpage.h"
 #include "gui/app/appcontext.h"
 #include "gui/app/audiopage.h"
@@ -55,8 +56,14 @@ public slots:
     void AlgoOptionsClick();
     void AlgorithmChange();
     void LanguagesClick();
+    void LdButtonClick();
 
 public:
+    // Loads one title-set information file's titles into `Times` (emptied
+    // first when `clear`) and its picture size into `msx` and `msy`.
+    void LoadIfoFile(const QString& fileName, bool clear);
+    const TitleStore& titleStore() const { return titleStore_; }
+
     // Replaces the captions that the language file `name` (a bare file name
     // in the executable's folder) gives for the window's controls.
     void ApplyLanguage(const QString& name);
@@ -85,6 +92,7 @@ private:
     std::int32_t lastInsertedBitrate_ = 0;
     TDezaraDlg* dezaraDlg_ = nullptr;
     QString savedLanguage_; // from the settings, for the language steps
+    TitleStore titleStore_;
 
 public:
     // The starting folder of the saved-DVD search.

@@ -253,10 +253,10 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         setInputs("1h 45m 30s", "1", "700", "128");
-        QSignalSpy ldClicks(form->calc.LdButton, &QPushButton::clicked);
+        host->modal.fileAnswers.push_back(QString()); // the open dialog is cancelled
         form->calc.LdButton->setFocus();
         QTest::keyClick(form->calc.LdButton, Qt::Key_Return);
-        QCOMPARE(ldClicks.count(), 1);
+        QCOMPARE(host->modal.dialogs, QStringList{"open: VTS IFO File (vts*.ifo)"});
         QCOMPARE(res(), QString());
     }
 

@@ -119,10 +119,26 @@ public:
         return dialog.result();
     }
 
+    std::optional<QString> openFileName(const QString& filterName,
+                                        const QString& pattern) override {
+        dialogs << QStringLiteral("open: %1 (%2)").arg(filterName, pattern);
+        if (fileAnswers.empty()) {
+            QTest::qFail("unscripted open-file dialog", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
     QStringList captions;
     QStringList errors;
     QStringList dialogs; // titles of the dialogs shown
     std::deque<Answer> answers;
+    std::deque<QString> fileAnswers; // a null text: Cancel
 };
 
 // Each host has its own executable folder (settings and language files),

@@ -1,0 +1,87 @@
+#include "core/dvd/titleloader.h"
+
+#include "platform/vstrip.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+namespace kelm {
+
+namespace {
+constexpr std::streamoff kTitleVideoAttributes = 0x200;
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+} // namespace
+
+void TitleStore::reset() {
+    for (TTitleInfo& info : TitleInfos) {
+        info.Buffer.reset();
+    }
+    TitleInfos.clear();
+    TitleCount = 0;
+}
+
+std::optional<std::array<std::uint8_t, 2>> readTitleVideoAttributes(
+    const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::array<char, 2> bytes{};
+    if (!in.seekg(kTitleVideoAttributes) || !in.read(bytes.data(), bytes.size())) {
+        return std::nullopt;
+    }
+    return std::array<std::uint8_t, 2>{static_cast<std::uint8_t>(bytes[0]),
+                                       static_cast<std::uint8_t>(bytes[1])};
+}
+
+IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store) {
+    IfoTitles result;
+    const auto attributes = readTitleVideoAttributes(file);
+    store.reset();
+
+    const std::uint32_t handle = ifoOpen(file.string().c_str(), 0);
+    if (handle != 0) {
+        const std::uint32_t count = ifoGetNumPGCI(handle);
+        store.TitleCount = static_cast<std::int32_t>(count);
+        store.TitleInfos.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TTitleInfo& info = store.TitleInfos[i];
+            info.PgcInfo = ifoGetPGCIInfo(handle, i, info.PlayTime.data());
+            result.texts.push_back(
+                formatTitleTime(info.PlayTime[0], info.PlayTime[1], info.PlayTime[2]));
+        }
+    }
+    ifoClose(handle);
+
+    if (attributes) {
+        result.picture = pictureSizeFromAttributes((*attributes)[0], (*attributes)[1]);
+    }
+    return result;
+}
+
+std::vector<std::filesystem::path> ifoFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = lower(it->path().filename().string());
+        if (name.size() >= 7 && name.starts_with("vts") && name.ends_with(".ifo")) {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        const std::string la = lower(a.filename().string());
+        const std::string lb = lower(b.filename().string());
+        return la != lb ? la < lb : a.filename() < b.filename();
+    });
+    return files;
+}
+
+} // namespace kelm

@@ -1,0 +1,50 @@
+// Loading the titles of one title-set information file through the DVD
+// library's functions: the title store of the file loaded last, the title
+// texts, and the source picture size read from the file itself.
+#pragma once
+
+#include "core/dvd/titles.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelm {
+
+struct TTitleInfo {
+    std::uint32_t PgcInfo = 0;
+    std::array<std::uint8_t, 4> PlayTime{}; // hours, minutes, seconds, frames
+    std::unique_ptr<std::uint8_t[]> Buffer;
+};
+
+// The titles of the file loaded last.
+struct TitleStore {
+    std::vector<TTitleInfo> TitleInfos;
+    std::int32_t TitleCount = 0;
+    void reset();
+};
+
+// The title video attributes at 0x200 and 0x201 (the bytes at 0x100 describe
+// the menus, all zero on a disc without menus). nullopt when the file cannot
+// be read that far.
+std::optional<std::array<std::uint8_t, 2>> readTitleVideoAttributes(
+    const std::filesystem::path& file);
+
+struct IfoTitles {
+    std::vector<std::string> texts; // in the file's order
+    std::optional<PictureSize> picture;
+};
+
+// Reads the picture bytes, resets the store and fills it through ifoOpen,
+// ifoGetNumPGCI, ifoGetPGCIInfo and ifoClose. A file the library cannot open
+// gives no texts.
+IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store);
+
+// Every "vts*.ifo" (case ignored) directly in `folder`, in name order with case ignored.
+std::vector<std::filesystem::path> ifoFilesIn(const std::filesystem::path& folder);
+
+} // namespace kelm

@@ -1,0 +1,47 @@
+#include "core/dvd/titles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace kelm {
+
+std::string formatTitleTime(unsigned hours, unsigned minutes, unsigned seconds) {
+    std::array<char, 48> text{};
+    std::snprintf(text.data(), text.size(), "%uh %.2um %.2us", hours, minutes, seconds);
+    return text.data();
+}
+
+namespace {
+char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+} // namespace
+
+bool titleTextLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) {
+                                            return static_cast<unsigned char>(fold(x)) <
+                                                   static_cast<unsigned char>(fold(y));
+                                        });
+}
+
+std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text) {
+    const auto it = std::upper_bound(items.begin(), items.end(), text,
+                                     [](std::string_view t, const std::string& item) {
+                                         return titleTextLess(t, item);
+                                     });
+    return static_cast<std::size_t>(it - items.begin());
+}
+
+std::optional<PictureSize> pictureSizeFromAttributes(std::uint8_t first, std::uint8_t second) {
+    const int format = (first >> 4) & 0x3;
+    const int code = (second >> 3) & 0x7;
+    if (format > 1 || code > 3) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::int32_t, 4> kWidths{720, 704, 352, 352};
+    const std::int32_t fullHeight = format == 1 ? 576 : 480;
+    return PictureSize{kWidths[static_cast<std::size_t>(code)],
+                       code == 3 ? fullHeight / 2 : fullHeight};
+}
+
+} // namespace kelm

@@ -1,0 +1,33 @@
+// Title texts and the order of the title list: "%uh %.2um %.2us", sorted
+// character by character with case ignored (digits before letters), equal
+// texts kept side by side with the newest last.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelm {
+
+std::string formatTitleTime(unsigned hours, unsigned minutes, unsigned seconds);
+
+// True when `a` sorts before `b` in the title list.
+bool titleTextLess(std::string_view a, std::string_view b);
+
+// Where a new item goes in a sorted list: after every item that does not sort after it.
+std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text);
+
+struct PictureSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The source picture size from the two bytes of the title video attributes:
+// the video format in bits 5-4 of the first (0 NTSC, 1 PAL) and the
+// picture-size code in bits 5-3 of the second. nullopt for other values.
+std::optional<PictureSize> pictureSizeFromAttributes(std::uint8_t first, std::uint8_t second);
+
+} // namespace kelm
