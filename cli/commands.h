@@ -18,5 +18,6 @@ using Runner = std::function<int(std::ostream& out, std::ostream& err)>;
 
 Runner addBitrateCommand(CLI::App& app);
 Runner addFrameCommand(CLI::App& app);
+Runner addTitlesCommand(CLI::App& app);
 
 } // namespace kelm::cli

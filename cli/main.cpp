@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
 
     const Runner bitrate = addBitrateCommand(app);
     const Runner frame = addFrameCommand(app);
+    const Runner titles = addTitlesCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "kelmcalc-cli: " << e.what() << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate|frame [options]   (--help for more)\n";
+        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles [options]   (--help for more)\n";
         return kExitUsage;
     }
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("frame")) {
         return frame(std::cout, std::cerr);
+    }
+    if (app.got_subcommand("titles")) {
+        return titles(std::cout, std::cerr);
     }
     return kExitUsage;
 }

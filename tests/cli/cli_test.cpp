@@ -105,6 +105,32 @@ TEST(CliFrame, DefaultsAndUsage) {
     EXPECT_NE(bad.out.find("--film-width"), std::string::npos) << bad.out;
 }
 
+TEST(CliTitles, FilesAndFolders) {
+    const std::string dvd = std::string("'") + KELM_TEST_DATA + "/dvd/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"dvd1/VIDEO_TS/VTS_01_0.IFO'",
+         "0h 00m 05s\n0h 01m 05s\n0h 02m 05s\nselected: 0h 02m 05s\npicture: 720 x 576\n"},
+        {"dvd1/VIDEO_TS/VTS_02_0.IFO'", "0h 00m 12s\nselected: 0h 00m 12s\npicture: 352 x 288\n"},
+        {"dvd2/VIDEO_TS/VTS_01_0.IFO'", "0h 00m 07s\nselected: 0h 00m 07s\npicture: 720 x 480\n"},
+        {"shadok1/VIDEO_TS/VTS_08_0.IFO'",
+         "2h 03m 55s\nselected: 2h 03m 55s\npicture: 720 x 576\n"},
+        // A folder: every title file, gathered; the picture of the last file.
+        {"dvd1/VIDEO_TS'", "0h 00m 05s\n0h 00m 12s\n0h 01m 05s\n0h 02m 05s\n"
+                           "selected: 0h 02m 05s\npicture: 352 x 288\n"},
+        {"shadok1/VIDEO_TS'", "0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 04s\n"
+                              "0h 00m 06s\n0h 00m 07s\n0h 00m 08s\n2h 03m 55s\n"
+                              "selected: 2h 03m 55s\npicture: 720 x 576\n"},
+    };
+    for (const auto& [path, expected] : cases) {
+        const CliRun run = runCli("titles " + dvd + path);
+        EXPECT_EQ(run.status, 0) << path;
+        EXPECT_EQ(run.out, expected) << path;
+    }
+    EXPECT_EQ(runCli("titles " + dvd + "missing.IFO'").status, 1);
+    EXPECT_EQ(runCli("titles " + dvd + "dvd1/VIDEO_TS/VIDEO_TS.IFO'").status, 1);
+    EXPECT_EQ(runCli("titles").status, 2);
+}
+
 TEST(CliMessages, NameTheFieldOnStandardError) {
     const CliRun bad = runCli("bitrate --time 1:00 --cds 2.5", true);
     EXPECT_NE(bad.out.find("--cds"), std::string::npos) << bad.out;

@@ -1,0 +1,59 @@
+// kelmcalc-cli titles: the title list as "Open IFO" fills it for one file, or
+// as a disc folder's title files fill it together.
+#include "cli/commands.h"
+
+#include "core/dvd/titleloader.h"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace kelm::cli {
+
+Runner addTitlesCommand(CLI::App& app) {
+    auto path = std::make_shared<std::string>();
+    CLI::App* cmd = app.add_subcommand(
+        "titles", "Titles of one vts*.ifo file, or of every vts*.ifo file of a folder");
+    cmd->add_option("PATH", *path, "A title-set information file or a folder")->required();
+
+    return [=](std::ostream& out, std::ostream& err) {
+        std::error_code ec;
+        const std::filesystem::path target(*path);
+        const bool folder = std::filesystem::is_directory(target, ec);
+        if (!folder && !std::filesystem::exists(target, ec)) {
+            err << "kelmcalc-cli: PATH: '" << *path << "' does not exist\n";
+            return kExitBadInput;
+        }
+        const std::vector<std::filesystem::path> files =
+            folder ? ifoFilesIn(target) : std::vector<std::filesystem::path>{target};
+
+        TitleStore store;
+        std::vector<std::string> items;
+        std::optional<PictureSize> picture;
+        for (const auto& file : files) {
+            const IfoTitles titles = loadIfoTitles(file, store);
+            for (const std::string& text : titles.texts) {
+                items.insert(items.begin() + static_cast<std::ptrdiff_t>(
+                                                 titleInsertPosition(items, text)),
+                             text);
+            }
+            if (titles.picture) {
+                picture = titles.picture;
+            }
+        }
+        if (items.empty()) {
+            err << "kelmcalc-cli: PATH: no titles in '" << *path << "'\n";
+            return kExitBadInput;
+        }
+        for (const std::string& item : items) {
+            out << item << '\n';
+        }
+        out << "selected: " << items.back() << '\n';
+        if (picture) {
+            out << "picture: " << picture->width << " x " << picture->height << '\n';
+        }
+        return kExitOk;
+    };
+}
+
+} // namespace kelm::cli
