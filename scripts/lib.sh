@@ -6,6 +6,8 @@ BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcli11-dev libgtest-dev fonts-liberation2)
+# And those the tests need besides: clang's libFuzzer for the fuzz targets.
+TEST_PACKAGES=(clang libclang-rt-14-dev)
 
 # Installs the named packages that are not installed yet. As root it runs
 # apt-get; otherwise it prints the command to run and stops.
@@ -38,4 +40,20 @@ configure_and_build() {
     shift
     cmake -S "$ROOT" -B "$dir" -DKELM_WARNINGS_AS_ERRORS=ON "$@"
     cmake --build "$dir" -j "$(nproc)"
+}
+
+# run_fuzzer TARGET SECONDS SEED_DIR...: a bounded run over a scratch copy of
+# the seeds, so nothing it finds is written into the repository.
+run_fuzzer() {
+    local target="$1" seconds="$2"
+    shift 2
+    local corpus
+    corpus="$(mktemp -d)"
+    local seed
+    for seed in "$@"; do
+        find "$seed" -type f -exec cp --backup=numbered {} "$corpus/" \;
+    done
+    "$FUZZ_DIR/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -artifact_prefix="$FUZZ_DIR/" "$corpus"
+    rm -rf "$corpus"
 }
