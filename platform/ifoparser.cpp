@@ -50,6 +50,9 @@ bool MemorySource::read(std::uint64_t offset, std::size_t count, std::uint8_t* o
     if (offset > size_ || count > size_ - offset) {
         return false;
     }
+    if (count == 0) {
+        return true; // `out` may be null for an empty read
+    }
     std::memcpy(out, data_ + offset, count);
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gui/app/services.h"
+#include "platform/drives.h"
 #include "platform/registry.h"
 
 #include <QString>
@@ -15,6 +16,7 @@ struct AppContext {
     QString homeDir;    // the user's home folder
     Clipboard* clipboard = nullptr;
     Registry* registry = nullptr;
+    DriveList* drives = nullptr;
     ShellOpen* shell = nullptr;
     ModalInteraction* modal = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -61,6 +62,33 @@ std::optional<QString> QtModalInteraction::openFileName(const QString& filterNam
         return std::nullopt;
     }
     return dialog.selectedFiles().front();
+}
+
+} // namespace kelm
+
+namespace kelm {
+
+std::optional<QString> QtModalInteraction::browseFolder(const FolderBrowseRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow(), request.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::FileName, request.editBox ? QStringLiteral("Folder:")
+                                                               : QStringLiteral("Folder"));
+    const QString start =
+        !request.initialSelection.isEmpty() ? request.initialSelection : request.root;
+    if (!start.isEmpty()) {
+        dialog.setDirectory(start);
+    }
+    if (!request.root.isEmpty()) {
+        dialog.setSidebarUrls({QUrl::fromLocalFile(request.root)});
+    }
+    if (request.statusLine && !request.statusText.isEmpty()) {
+        dialog.setToolTip(request.statusText);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().front());
 }
 
 } // namespace kelm

@@ -23,6 +23,7 @@ public:
     int execDialog(QDialog& dialog) override;
     std::optional<QString> openFileName(const QString& filterName,
                                         const QString& pattern) override;
+    std::optional<QString> browseFolder(const FolderBrowseRequest& request) override;
 };
 
 } // namespace kelm

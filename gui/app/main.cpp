@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
     kelm::QtShellOpen shell;
     kelm::QtModalInteraction modal;
     const std::unique_ptr<kelm::Registry> registry = kelm::makeHostRegistry();
+    const std::unique_ptr<kelm::DriveList> drives = kelm::makeHostDriveList();
 
     kelm::AppContext context;
     context.exeDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/");
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     context.homeDir = QDir::homePath();
     context.clipboard = &clipboard;
     context.registry = registry.get();
+    context.drives = drives.get();
     context.shell = &shell;
     context.modal = &modal;
 

@@ -3,6 +3,7 @@
 #include "core/app/errormessage.h"
 #include "gui/app/tform1.h"
 #include "gui/calc/tdezaradlg.h"
+#include "gui/dvd/tokrightdlg.h"
 
 #include <QApplication>
 #include <QFont>
@@ -33,7 +34,9 @@ int runProgram(const AppContext& context, const LibraryCalls& library,
     int exitCode = 0;
     {
         auto Form1 = std::make_unique<TForm1>(context);
+        auto OKRightDlg = std::make_unique<TOKRightDlg>();
         auto DezaraDlg = std::make_unique<TDezaraDlg>(*context.modal);
+        Form1->attachOKRightDlg(OKRightDlg.get());
         Form1->attachDezaraDlg(DezaraDlg.get());
         Form1->show();
         // Closing the main window ends the loop; its destruction below writes

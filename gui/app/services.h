@@ -26,6 +26,16 @@ public:
     virtual void open(const QString& target) = 0;
 };
 
+// What the folder browser asks of the toolkit's folder dialog.
+struct FolderBrowseRequest {
+    QString title;            // the instruction above the folder tree
+    QString root;             // the top of the tree; empty: the whole namespace
+    QString initialSelection; // empty: none
+    QString statusText;       // shown only with a status line
+    bool statusLine = false;
+    bool editBox = false;
+};
+
 class ModalInteraction {
 public:
     virtual ~ModalInteraction() = default;
@@ -38,6 +48,8 @@ public:
     // accepted. nullopt when cancelled.
     virtual std::optional<QString> openFileName(const QString& filterName,
                                                 const QString& pattern) = 0;
+    // The toolkit's folder dialog; the chosen folder's path, nullopt when cancelled.
+    virtual std::optional<QString> browseFolder(const FolderBrowseRequest& request) = 0;
 };
 
 } // namespace kelm

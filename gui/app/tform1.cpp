@@ -12,7 +12,9 @@
 #include "gui/app/settingsglue.h"
 #include "gui/calc/delivery.h"
 #include "gui/calc/tdezaradlg.h"
+#include "gui/dvd/tbrowseforfolder.h"
 #include "gui/dvd/titlelist.h"
+#include "gui/dvd/tokrightdlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,7 +54,9 @@ public:
 } // namespace
 
 TForm1::TForm1(const AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context) {
+    : QWidget(parent), context_(context),
+      search_([this] { return options.DirLevel->currentText().toStdString(); },
+              [this](const std::string& dir) { LoadIfoDir(QString::fromStdString(dir)); }) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -95,6 +99,9 @@ void TForm1::connectHandlers() {
     connect(calc.button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(calc.AlgoOptions, &QPushButton::clicked, this, &TForm1::AlgoOptionsClick);
     connect(calc.LdButton, &QPushButton::clicked, this, &TForm1::LdButtonClick);
+    connect(options.AutoDVD, &QCheckBox::clicked, this, &TForm1::AutoDVDClick);
+    connect(options.AutoDir, &QCheckBox::clicked, this, &TForm1::AutoDirClick);
+    connect(options.SelDirBtn, &QPushButton::clicked, this, &TForm1::SelDirBtnClick);
     // activated: changes made by the user only, not by the program.
     connect(calc.Algorithm, &QComboBox::activated, this, &TForm1::AlgorithmChange);
     connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
@@ -128,6 +135,13 @@ void TForm1::enterPressed() {
     }
 }
 
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        guarded([this] { FormActivate(); });
+    }
+    return QWidget::event(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -152,7 +166,12 @@ void TForm1::FormCreate() {
     // options page to them, search the drives and then the starting folder,
     // list the language files and apply the saved language. An error ends
     // the sequence; the window keeps the design values of what was not read.
+    listDrives();
     loadSettings();
+    AutoDirClick();
+    AutoDVDClick();
+    searchDrives();
+    searchStartFolder();
     listLanguages();
     if (!savedLanguage_.isEmpty()) {
         ApplyLanguage(savedLanguage_);
@@ -333,6 +352,110 @@ void TForm1::LdButtonClick() {
             QStringLiteral("VTS IFO File"), QStringLiteral("vts*.ifo"));
         if (file) {
             LoadIfoFile(*file, true);
+        }
+    });
+}
+
+} // namespace kelm
+
+namespace kelm {
+
+void TForm1::listDrives() {
+    if (context_.drives == nullptr) {
+        return;
+    }
+    for (const std::string& drive : context_.drives->cdromDrives()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(drive), options.SelDrives);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (options.SelDrives->count() > 0) {
+        options.SelDrives->item(0)->setCheckState(Qt::Checked);
+    }
+}
+
+void TForm1::AutoDVDClick() {
+    guarded([this] { options.SelDrives->setVisible(options.AutoDVD->isChecked()); });
+}
+
+void TForm1::AutoDirClick() {
+    guarded([this] { options.SelDirBtn->setVisible(options.AutoDir->isChecked()); });
+}
+
+void TForm1::setTimesHint(const QString& hint, bool show) {
+    timesHint_ = hint;
+    calc.Times->setToolTip(show ? hint : QString());
+}
+
+void TForm1::searchDrives() {
+    if (!options.AutoDVD->isChecked()) {
+        return;
+    }
+    for (int i = 0; i < options.SelDrives->count(); ++i) {
+        const QListWidgetItem* drive = options.SelDrives->item(i);
+        if (drive->checkState() != Qt::Checked) {
+            continue;
+        }
+        search_.ScanForIfoDirs(drive->text().toStdString(), 0);
+        if (calc.Times->count() > 0) {
+            setTimesHint(drive->text(), true);
+            return;
+        }
+    }
+}
+
+void TForm1::searchStartFolder() {
+    if (calc.Times->count() == 0 && options.AutoDir->isChecked() && !StartFolder.isEmpty()) {
+        search_.ScanForIfoDirs(StartFolder.toStdString(), 0);
+    }
+}
+
+void TForm1::LoadIfoDir(const QString& dir) {
+    for (const std::string& name : ifoFileNames(dir.toStdString())) {
+        LoadIfoFile(dir + QString::fromStdString(name), false);
+    }
+}
+
+void TForm1::FormActivate() {
+    if (activated_) {
+        return;
+    }
+    activated_ = true;
+    const std::vector<std::string>& found = search_.FoundDirs;
+    if (found.size() > 1 && okRightDlg_ != nullptr) {
+        QListWidget* list = okRightDlg_->Directories;
+        list->clear();
+        for (const std::string& dir : found) {
+            list->addItem(QString::fromStdString(dir));
+        }
+        if (context_.modal->execDialog(*okRightDlg_) == QDialog::Accepted) {
+            const QList<QListWidgetItem*> selected = list->selectedItems();
+            if (!selected.isEmpty()) {
+                LoadIfoDir(selected.front()->text());
+                setTimesHint(selected.front()->text(), true);
+            }
+        } else {
+            setTimesHint(QString(), false);
+        }
+    }
+    if (found.size() == 1) {
+        setTimesHint(QString::fromStdString(found.front()), true);
+    }
+    if (!timesHint_.isEmpty()) {
+        setCaption(calc.DVDFound, timesHint_);
+        setBackground(calc.DVDFound, colours::kYellow);
+        applyFont(calc.DVDFound, {QString(), 0, true, false, Qt::black});
+        calc.DVDFound->adjustSize();
+    }
+}
+
+void TForm1::SelDirBtnClick() {
+    guarded([this] {
+        TBrowseForFolder browser(this, *context_.modal);
+        browser.FolderName = StartFolder;
+        if (browser.Execute()) {
+            StartFolder = browser.FolderName;
+            options.Label32->setText(QStringLiteral("Currently selected: ") + StartFolder);
         }
     });
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/calc/videobitrate.h"
+#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 #include "gui/app/aboutpage.h"
 #include "gui/app/appcontext.h"
@@ -29,6 +30,7 @@
 namespace kelm {
 
 class TDezaraDlg;
+class TOKRightDlg;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -45,6 +47,11 @@ public:
     // The Dezara options dialog is created after the main window; until it is
     // attached the calculation uses the dialog's start values.
     void attachDezaraDlg(TDezaraDlg* dialog) { dezaraDlg_ = dialog; }
+    // The directory chooser, created after the main window like the above.
+    void attachOKRightDlg(TOKRightDlg* dialog) { okRightDlg_ = dialog; }
+
+    // The folders found by the last start-up search.
+    const std::vector<std::string>& FoundDirs() const { return search_.FoundDirs; }
 
 public slots:
     void Label13Click();
@@ -57,12 +64,19 @@ public slots:
     void AlgorithmChange();
     void LanguagesClick();
     void LdButtonClick();
+    void AutoDVDClick();
+    void AutoDirClick();
+    void SelDirBtnClick();
+    // Runs once, at the first activation of the window after start-up.
+    void FormActivate();
 
 public:
     // Loads one title-set information file's titles into `Times` (emptied
     // first when `clear`) and its picture size into `msx` and `msy`.
     void LoadIfoFile(const QString& fileName, bool clear);
     const TitleStore& titleStore() const { return titleStore_; }
+    // Loads every title file of `dir` (ending with a separator) without clearing.
+    void LoadIfoDir(const QString& dir);
 
     // Replaces the captions that the language file `name` (a bare file name
     // in the executable's folder) gives for the window's controls.
@@ -70,6 +84,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -77,6 +92,10 @@ private:
     void loadSettings();
     void saveSettings();
     void listLanguages();
+    void listDrives();
+    void searchDrives();
+    void searchStartFolder();
+    void setTimesHint(const QString& hint, bool show);
     QString settingsFilePath() const;
 
     template <typename Handler> void guarded(Handler&& handler) {
@@ -93,6 +112,10 @@ private:
     TDezaraDlg* dezaraDlg_ = nullptr;
     QString savedLanguage_; // from the settings, for the language steps
     TitleStore titleStore_;
+    TOKRightDlg* okRightDlg_ = nullptr;
+    DvdSearch search_;
+    bool activated_ = false;
+    QString timesHint_; // the hint of `Times`, shown as its tooltip when switched on
 
 public:
     // The starting folder of the saved-DVD search.

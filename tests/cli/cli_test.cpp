@@ -38,6 +38,8 @@ struct CliCase {
     const char* out;
 };
 
+void PrintTo(const CliCase& c, std::ostream* os) { *os << c.args; }
+
 class CliBitrate : public testing::TestWithParam<CliCase> {};
 
 TEST_P(CliBitrate, PrintsTheResultPanelText) {

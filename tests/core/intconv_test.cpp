@@ -12,6 +12,8 @@ struct ConversionCase {
     std::optional<std::int32_t> expected;
 };
 
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+
 class IntConversion : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(IntConversion, ReadsOrRejects) {

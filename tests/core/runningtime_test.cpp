@@ -12,6 +12,8 @@ struct TimeCase {
     std::optional<RunningTime> expected;
 };
 
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+
 class RunningTimeText : public testing::TestWithParam<TimeCase> {};
 
 TEST_P(RunningTimeText, GivesHoursMinutesSeconds) {

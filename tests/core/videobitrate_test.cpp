@@ -31,6 +31,8 @@ struct Example {
     std::int32_t result;
 };
 
+void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
+
 class WorkedExample : public testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, GivesItsResult) {

@@ -5,6 +5,7 @@
 #include "gui/app/appcontext.h"
 #include "gui/app/tform1.h"
 #include "gui/calc/tdezaradlg.h"
+#include "gui/dvd/tokrightdlg.h"
 
 #include <QDialog>
 #include <QFile>
@@ -134,11 +135,34 @@ public:
         return answer;
     }
 
+    std::optional<QString> browseFolder(const FolderBrowseRequest& request) override {
+        dialogs << QStringLiteral("folder: ") + request.title;
+        folderRequests.push_back(request);
+        if (folderAnswers.empty()) {
+            QTest::qFail("unscripted folder dialog", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const QString answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
+
     QStringList captions;
     QStringList errors;
     QStringList dialogs; // titles of the dialogs shown
     std::deque<Answer> answers;
     std::deque<QString> fileAnswers; // a null text: Cancel
+    std::deque<QString> folderAnswers; // a null text: Cancel
+    std::vector<FolderBrowseRequest> folderRequests;
+};
+
+class FakeDrives final : public DriveList {
+public:
+    std::vector<std::string> cdromDrives() override { return drives; }
+    std::vector<std::string> drives;
 };
 
 // Each host has its own executable folder (settings and language files),
@@ -151,6 +175,7 @@ struct FakeHost {
     FakeRegistry registry;
     FakeShellOpen shell;
     FakeModal modal;
+    FakeDrives drives;
 
     AppContext context() {
         AppContext c;
@@ -160,19 +185,23 @@ struct FakeHost {
         c.clipboard = &clipboard;
         c.registry = &registry;
         c.shell = &shell;
+        c.drives = &drives;
         c.modal = &modal;
         return c;
     }
 
-    // The main window with its Dezara dialog attached, as at start-up.
+    // The main window with its dialogs attached, as at start-up.
     std::unique_ptr<TForm1> makeForm() {
         auto form = std::make_unique<TForm1>(context());
         form->Timer1->stop();
+        okRightDlg = std::make_unique<TOKRightDlg>();
         dezaraDlg = std::make_unique<TDezaraDlg>(modal);
+        form->attachOKRightDlg(okRightDlg.get());
         form->attachDezaraDlg(dezaraDlg.get());
         return form;
     }
 
+    std::unique_ptr<TOKRightDlg> okRightDlg;
     std::unique_ptr<TDezaraDlg> dezaraDlg;
 
     QString settingsPath() const { return exeDir.path() + QStringLiteral("/KelmCalc6.ini"); }

@@ -17,6 +17,8 @@ struct ReadCase {
     std::optional<std::string> value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
 class ProfileRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProfileRead, FollowsTheHostRules) {
@@ -74,6 +76,8 @@ struct WriteCase {
     const char* value;
     std::string after;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 

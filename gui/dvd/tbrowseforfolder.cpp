@@ -1,0 +1,125 @@
+#include "gui/dvd/tbrowseforfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <array>
+#include <utility>
+
+namespace kelm {
+
+namespace {
+
+constexpr std::array<std::pair<TBrowseFlag, std::uint32_t>, 7> kFlagBits{{
+    {bf_BrowseForComputer, BIF_BROWSEFORCOMPUTER},
+    {bf_BrowseForPrinter, BIF_BROWSEFORPRINTER},
+    {bf_DontGoBelowDomain, BIF_DONTGOBELOWDOMAIN},
+    {bf_statustext, BIF_STATUSTEXT},
+    {bf_ReturnFSanceStors, BIF_RETURNFSANCESTORS},
+    {bf_ReturnOnlyFSDIRS, BIF_RETURNONLYFSDIRS},
+    {bf_EditBox, BIF_EDITBOX},
+}};
+
+QString standardFolder(QStandardPaths::StandardLocation location) {
+    return QStandardPaths::writableLocation(location);
+}
+
+} // namespace
+
+QString specialFolderPath(TBrowseLocation location) {
+    QString path;
+    switch (location) {
+    case bl_DESKTOP:
+    case bl_DESKTOPDIRECTORY:
+        path = standardFolder(QStandardPaths::DesktopLocation);
+        break;
+    case bl_PERSONAL:
+        path = standardFolder(QStandardPaths::DocumentsLocation);
+        break;
+    case bl_PROGRAMS:
+        path = standardFolder(QStandardPaths::ApplicationsLocation);
+        break;
+    case bl_FONTS:
+        path = standardFolder(QStandardPaths::FontsLocation);
+        break;
+    case bl_APPDATA:
+        path = standardFolder(QStandardPaths::GenericDataLocation);
+        break;
+    case bl_DRIVES:
+#ifndef Q_OS_WIN
+        path = QDir::rootPath(); // on Windows, "My Computer" is the whole namespace
+#endif
+        break;
+    default:
+        break; // no such folder on this host
+    }
+    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+}
+
+TBrowseForFolder::TBrowseForFolder(QWidget* owner, ModalInteraction& modal)
+    : QObject(owner), modal_(modal) {}
+
+TBrowseFlags TBrowseForFolder::Flags() const {
+    TBrowseFlags flags;
+    for (const auto& [flag, bit] : kFlagBits) {
+        if ((flagWord_ & bit) != 0) {
+            flags.insert(flag);
+        }
+    }
+    return flags;
+}
+
+void TBrowseForFolder::setFlags(const TBrowseFlags& flags) {
+    for (const auto& [flag, bit] : kFlagBits) {
+        if (flags.count(flag) != 0) {
+            flagWord_ |= bit;
+        } else {
+            flagWord_ &= ~bit;
+        }
+    }
+}
+
+int TBrowseForFolder::BrowseCallback(FolderBrowseRequest& dialog, unsigned message,
+                                     const CallbackData& data) {
+    switch (message) {
+    case BFFM_INITIALIZED:
+        if (data.folderName != nullptr && !data.folderName->isEmpty()) {
+            dialog.initialSelection = *data.folderName;
+        }
+        if (data.statusText != nullptr && !data.statusText->isEmpty()) {
+            dialog.statusText = *data.statusText;
+        }
+        return 0;
+    case BFFM_VALIDATEFAILEDA:
+        return 1; // the dialog stays open
+    default:
+        return 0;
+    }
+}
+
+bool TBrowseForFolder::Execute() {
+    FolderBrowseRequest request;
+    request.title = Caption;
+    if (Root == bl_CUSTOM) {
+        request.root = CustomRoot;
+    } else if (Root != bl_STANDART) {
+        request.root = specialFolderPath(Root);
+    }
+    callbackData_ = {&FolderName, &StatusText};
+    flagWord_ |= BIF_VALIDATE;
+    request.statusLine = (flagWord_ & BIF_STATUSTEXT) != 0;
+    request.editBox = (flagWord_ & BIF_EDITBOX) != 0;
+    BrowseCallback(request, BFFM_INITIALIZED, callbackData_);
+
+    const std::optional<QString> chosen = modal_.browseFolder(request);
+    if (!chosen) {
+        return false;
+    }
+    FolderName = *chosen;
+    const QFileInfo info(*chosen);
+    displayName_ = info.fileName().isEmpty() ? *chosen : info.fileName();
+    return true;
+}
+
+} // namespace kelm

@@ -1,0 +1,112 @@
+// The folder browser component: the caller sets the initial folder, texts,
+// flags and root, calls Execute, and reads back the chosen folder. The flags
+// live in the shell-style flag word, so bits they do not map stay as they are.
+#pragma once
+
+#include "gui/app/services.h"
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <set>
+
+namespace kelm {
+
+enum TBrowseFlag {
+    bf_BrowseForComputer,
+    bf_BrowseForPrinter,
+    bf_DontGoBelowDomain,
+    bf_statustext,
+    bf_ReturnFSanceStors,
+    bf_ReturnOnlyFSDIRS,
+    bf_EditBox,
+};
+using TBrowseFlags = std::set<TBrowseFlag>;
+
+enum TBrowseLocation {
+    bl_STANDART,
+    bl_CUSTOM,
+    bl_DESKTOP,
+    bl_PROGRAMS,
+    bl_CONTROLS,
+    bl_PRINTERS,
+    bl_PERSONAL,
+    bl_FAVORITES,
+    bl_STARTUP,
+    bl_RECENT,
+    bl_SENDTO,
+    bl_BITBUCKET,
+    bl_STARTMENU,
+    bl_DESKTOPDIRECTORY,
+    bl_DRIVES,
+    bl_NETWORK,
+    bl_NETHOOD,
+    bl_FONTS,
+    bl_TEMPLATES,
+    bl_COMMON_STARTMENU,
+    bl_COMMON_PROGRAMS,
+    bl_COMMON_STARTUP,
+    bl_COMMON_DESKTOPDIRECTORY,
+    bl_APPDATA,
+    bl_PRINTHOOD,
+};
+
+// The shell's flag bits and dialog messages.
+inline constexpr std::uint32_t BIF_RETURNONLYFSDIRS = 0x0001;
+inline constexpr std::uint32_t BIF_DONTGOBELOWDOMAIN = 0x0002;
+inline constexpr std::uint32_t BIF_STATUSTEXT = 0x0004;
+inline constexpr std::uint32_t BIF_RETURNFSANCESTORS = 0x0008;
+inline constexpr std::uint32_t BIF_EDITBOX = 0x0010;
+inline constexpr std::uint32_t BIF_VALIDATE = 0x0020;
+inline constexpr std::uint32_t BIF_BROWSEFORCOMPUTER = 0x1000;
+inline constexpr std::uint32_t BIF_BROWSEFORPRINTER = 0x2000;
+inline constexpr unsigned BFFM_INITIALIZED = 1;
+inline constexpr unsigned BFFM_SELCHANGED = 2;
+inline constexpr unsigned BFFM_VALIDATEFAILEDA = 3;
+
+// The host folder that stands for a root location; empty when the host has
+// no such folder (the dialog then shows the whole namespace).
+QString specialFolderPath(TBrowseLocation location);
+
+class TBrowseForFolder : public QObject {
+    Q_OBJECT
+
+public:
+    // The texts the dialog's callback reads while it is open.
+    struct CallbackData {
+        const QString* folderName = nullptr;
+        const QString* statusText = nullptr;
+    };
+
+    TBrowseForFolder(QWidget* owner, ModalInteraction& modal);
+
+    QString DisplayName() const { return displayName_; }
+    QString StatusText = QStringLiteral("Plase select folder");
+    QString FolderName = QStringLiteral("C:\\");
+    TBrowseLocation Root = bl_STANDART;
+    QString Caption = QStringLiteral("Select Folder");
+    QString CustomRoot; // the root for bl_CUSTOM; empty: none
+
+    TBrowseFlags Flags() const;
+    void setFlags(const TBrowseFlags& flags);
+    std::uint32_t flagWord() const { return flagWord_; }
+    void setFlagWord(std::uint32_t word) { flagWord_ = word; }
+
+    // Shows the folder dialog; true when a folder was chosen.
+    bool Execute();
+
+    // Prepares the dialog when it opens (initial selection, status text) and
+    // keeps it open after an invalid typed name.
+    static int BrowseCallback(FolderBrowseRequest& dialog, unsigned message,
+                              const CallbackData& data);
+
+private:
+    ModalInteraction& modal_;
+    std::uint32_t flagWord_ = 0;
+    QString displayName_;
+    CallbackData callbackData_;
+};
+
+} // namespace kelm
