@@ -19,5 +19,6 @@ using Runner = std::function<int(std::ostream& out, std::ostream& err)>;
 Runner addBitrateCommand(CLI::App& app);
 Runner addFrameCommand(CLI::App& app);
 Runner addTitlesCommand(CLI::App& app);
+Runner addScanCommand(CLI::App& app);
 
 } // namespace kelm::cli

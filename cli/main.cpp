@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     const Runner bitrate = addBitrateCommand(app);
     const Runner frame = addFrameCommand(app);
     const Runner titles = addTitlesCommand(app);
+    const Runner scan = addScanCommand(app);
 
     try {
         app.parse(argc, argv);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "kelmcalc-cli: " << e.what() << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles [options]   (--help for more)\n";
+        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan [options]   (--help for more)\n";
         return kExitUsage;
     }
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("titles")) {
         return titles(std::cout, std::cerr);
+    }
+    if (app.got_subcommand("scan")) {
+        return scan(std::cout, std::cerr);
     }
     return kExitUsage;
 }

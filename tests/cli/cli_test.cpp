@@ -133,6 +133,21 @@ TEST(CliTitles, FilesAndFolders) {
     EXPECT_EQ(runCli("titles").status, 2);
 }
 
+TEST(CliScan, FoldersInSearchOrder) {
+    const std::string dvd = std::string(KELM_TEST_DATA) + "/dvd/";
+    const CliRun one = runCli("scan '" + dvd + "'");
+    EXPECT_EQ(one.status, 0);
+    EXPECT_EQ(one.out, ""); // the discs' folders are two levels down
+    const CliRun two = runCli("scan '" + dvd + "' --depth 2");
+    EXPECT_EQ(two.out, dvd + "dvd1/VIDEO_TS/\n" + dvd + "dvd2/VIDEO_TS/\n" + dvd +
+                           "shadok1/VIDEO_TS/\n");
+    EXPECT_EQ(runCli("scan '" + dvd + "' --depth -1").out, two.out);
+    const CliRun bad = runCli("scan '" + dvd + "dvd1/VIDEO_TS' --depth abc", true);
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "kelmcalc-cli: --depth: 'abc' is not a valid integer value\n");
+    EXPECT_EQ(runCli("scan").status, 2);
+}
+
 TEST(CliMessages, NameTheFieldOnStandardError) {
     const CliRun bad = runCli("bitrate --time 1:00 --cds 2.5", true);
     EXPECT_NE(bad.out.find("--cds"), std::string::npos) << bad.out;
