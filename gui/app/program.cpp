@@ -39,6 +39,7 @@ int runProgram(const AppContext& context, const LibraryCalls& library,
         Form1->attachOKRightDlg(OKRightDlg.get());
         Form1->attachDezaraDlg(DezaraDlg.get());
         Form1->show();
+        Form1->activateWindow(); // its first activation may offer the directory chooser
         // Closing the main window ends the loop; its destruction below writes
         // the settings before the library stops.
         exitCode = eventLoop();
