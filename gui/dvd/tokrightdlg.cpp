@@ -1,15 +1,12 @@
 #include "gui/dvd/tokrightdlg.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "gui/app/dialogparts.h"
 
 namespace kelm {
 
 TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("Please select a directory..."));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(384, 175);
 
     Bevel1 = new QFrame(this);
@@ -23,31 +20,16 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent) {
     Directories->setGeometry(16, 16, 265, 145);
     connect(Directories, &QListWidget::itemDoubleClicked, this, &TOKRightDlg::DirectoriesDblClick);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(300, 8, 75, 25);
-    OKBtn->setDefault(true);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-
-    // Esc and the close box reject, as Cancel does.
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(300, 38, 75, 25);
-    CancelBtn->setAutoDefault(false);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    setTabOrder(OKBtn, CancelBtn);
+    const OkCancelButtons buttons = addOkCancel(this, {300, 8}, {300, 38});
+    OKBtn = buttons.ok;
+    CancelBtn = buttons.cancel;
     setTabOrder(CancelBtn, Directories);
 }
 
 void TOKRightDlg::DirectoriesDblClick() { OKBtn->click(); }
 
 void TOKRightDlg::showEvent(QShowEvent* event) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }
 
