@@ -1,6 +1,7 @@
 #include "core/dvd/dvdsearch.h"
 
 #include "core/common/intconv.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,12 @@ namespace kelm {
 namespace {
 
 // A tree of folders under a temporary root; `disc` folders hold a title file.
-class SearchTree : public testing::Test {
+class SearchTree : public test::TempFolderTest {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               (std::string("kelm-tree-") +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
+        TempFolderTest::SetUp();
+        root = dir;
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
 
     void folder(const std::string& path) { std::filesystem::create_directories(root / path); }
     void disc(const std::string& path, const char* file = "VTS_01_0.IFO") {

@@ -1,5 +1,6 @@
 #include "platform/drives.h"
 #include "platform/filesearch.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,9 @@ TEST(Wildcards, MatchAsTheHostDoesWithCaseIgnored) {
     }
 }
 
-class Folder : public testing::Test {
+class Folder : public test::TempFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("kelm-search-") +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    void touch(const std::string& name) { std::ofstream(dir / name).close(); }
-    std::filesystem::path dir;
+    void touch(const std::string& name) { put(name, ""); }
 };
 
 TEST_F(Folder, EntriesInNameOrderWithoutHiddenOnes) {

@@ -1,4 +1,5 @@
 #include "platform/inifile.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -108,29 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\nk=a  [S] b=1\r\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
-class ProfileFile : public testing::Test {
+class ProfileFile : public test::TempFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("kelm-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        TempFolderTest::SetUp();
         file = dir / "KelmCalc6.ini";
     }
-    void TearDown() override {
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
-        std::filesystem::remove_all(dir);
+    std::string contents(const std::filesystem::path& path) const {
+        return TempFolderTest::contents(path.filename().string());
     }
-    static std::string contents(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void put(const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::filesystem::path dir;
     std::filesystem::path file;
 };
 
@@ -145,7 +132,7 @@ TEST_F(ProfileFile, MissingFileReadsEmptyAndIsCreated) {
 }
 
 TEST_F(ProfileFile, FileThatCannotBeReplacedStaysIntact) {
-    put(file, "[S]\r\nk=old\r\n");
+    put("KelmCalc6.ini", "[S]\r\nk=old\r\n");
     IniDocument doc = loadIniFile(file);
     doc.setValue("S", "k", "new");
 
