@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <string>
+
 namespace kelm {
 
 namespace colours {
@@ -56,6 +58,9 @@ QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int 
 void setCaption(QWidget* control, const QString& caption);
 
 void applyFont(QWidget* widget, const FontSpec& spec);
+
+// The text of an editable list, or the selected item's text of a fixed one.
+inline std::string textOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 

@@ -3,18 +3,11 @@
 #include "core/app/errormessage.h"
 #include "core/app/languages.h"
 #include "core/app/settings.h"
-#include "core/calc/audiovalue.h"
-#include "core/calc/framesize.h"
-#include "core/common/intconv.h"
 #include "gui/app/controls.h"
 #include "gui/app/errorbox.h"
 #include "gui/app/paths.h"
 #include "gui/app/settingsglue.h"
-#include "gui/calc/delivery.h"
 #include "gui/calc/tdezaradlg.h"
-#include "gui/dvd/tbrowseforfolder.h"
-#include "gui/dvd/titlelist.h"
-#include "gui/dvd/tokrightdlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,8 +29,6 @@ QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption) {
     tabs->addTab(page, caption);
     return page;
 }
-
-std::string textOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
 // Tabs as narrow as the design's, so all six captions fit the window's width.
 class CompactTabStyle final : public QProxyStyle {
@@ -238,224 +229,10 @@ void TForm1::Label14Click() {
     guarded([this] { context_.shell->open(aboutWebTarget()); });
 }
 
-DezaraOptions TForm1::currentDezaraOptions() const {
-    return dezaraDlg_ != nullptr ? dezaraDlg_->options() : DezaraOptions{};
-}
-
-QString TForm1::selectedLanguageFile() const {
-    const QListWidgetItem* item = language.Languages->currentItem();
-    if (item == nullptr || !item->isSelected()) {
-        return {};
-    }
-    return context_.exeDir + item->text();
-}
-
-void TForm1::AlgoOptionsClick() {
-    guarded([this] {
-        if (dezaraDlg_ == nullptr) {
-            return;
-        }
-        const DezaraOptions before = dezaraDlg_->options();
-        if (dezaraDlg_->ShowLocalized(selectedLanguageFile()) != TDezaraDlg::mrOk) {
-            dezaraDlg_->setOptions(before);
-        }
-    });
-}
-
-void TForm1::AlgorithmChange() {
-    guarded([this] {
-        calc.AlgoOptions->setEnabled(calc.Algorithm->currentIndex() ==
-                                     static_cast<int>(BitrateMethod::Dezara));
-    });
-}
-
-void TForm1::BitBtn1Click() {
-    guarded([this] {
-        try {
-            const FrameSizeInputs in{propos.msx->text().toStdString(),
-                                     propos.msy->text().toStdString(),
-                                     propos.osx->text().toStdString(), textOf(propos.pg)};
-            const FrameSize size = computeFrameSize(in);
-            propos.Res2->setText(QString::fromStdString(frameSizeText(size)));
-            constexpr int kHundredthRule = 1;
-            if (propos.algo->currentIndex() == kHundredthRule) {
-                propos.Res3->setText(QString::fromStdString(intToStr(hundredthRuleBitrate(size))));
-                context_.clipboard->setText(propos.Res3->text());
-            }
-        } catch (const std::exception&) {
-            propos.Res2->setText(QStringLiteral("0"));
-        }
-    });
-}
-
-void TForm1::ComboBox1Change() {
-    guarded([this] {
-        if (const auto value = audioValueFromChoice(textOf(audioPage.ComboBox1))) {
-            calc.audio->setEditText(QString::fromStdString(*value));
-        }
-    });
-}
-
-BitrateInputs TForm1::readBitrateInputs() const {
-    BitrateInputs in;
-    in.times = textOf(calc.Times);
-    in.ncd = textOf(calc.ncd);
-    in.size = textOf(calc.size);
-    in.audio = textOf(calc.audio);
-    in.algorithm = calc.Algorithm->currentIndex();
-    in.osx = propos.osx->text().toStdString();
-    in.pg = textOf(propos.pg);
-    in.options = currentDezaraOptions();
-    return in;
-}
-
-void TForm1::Button2Click() {
-    guarded([this] {
-        try {
-            const std::optional<std::int32_t> result = computeVideoBitrate(readBitrateInputs());
-            if (!result) {
-                return; // no running time or no method: nothing changes
-            }
-            const DeliveryTargets targets{calc.res, calc.Label17, options.AutoInsert,
-                                          context_.clipboard, context_.registry};
-            deliverResult(*result, targets, lastInsertedBitrate_);
-        } catch (const std::exception&) {
-            calc.res->setText(QStringLiteral("0"));
-        }
-    });
-}
-
 void TForm1::Timer1Timer() {
     guarded([this] {
         if (options.AutoCalc->isChecked()) {
             Button2Click();
-        }
-    });
-}
-
-} // namespace kelm
-
-namespace kelm {
-
-void TForm1::LoadIfoFile(const QString& fileName, bool clear) {
-    const IfoTitles titles = loadIfoTitles(toPath(fileName), titleStore_);
-    addTitles(calc.Times, titles.texts, clear);
-    if (titles.picture) {
-        propos.msx->setText(QString::number(titles.picture->width));
-        propos.msy->setText(QString::number(titles.picture->height));
-    }
-}
-
-void TForm1::LdButtonClick() {
-    guarded([this] {
-        const std::optional<QString> file = context_.modal->openFileName(
-            QStringLiteral("VTS IFO File"), QStringLiteral("vts*.ifo"));
-        if (file) {
-            LoadIfoFile(*file, true);
-        }
-    });
-}
-
-} // namespace kelm
-
-namespace kelm {
-
-void TForm1::listDrives() {
-    if (context_.drives == nullptr) {
-        return;
-    }
-    for (const std::string& drive : context_.drives->cdromDrives()) {
-        auto* item = new QListWidgetItem(QString::fromStdString(drive), options.SelDrives);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-    }
-    if (options.SelDrives->count() > 0) {
-        options.SelDrives->item(0)->setCheckState(Qt::Checked);
-    }
-}
-
-void TForm1::AutoDVDClick() {
-    guarded([this] { options.SelDrives->setVisible(options.AutoDVD->isChecked()); });
-}
-
-void TForm1::AutoDirClick() {
-    guarded([this] { options.SelDirBtn->setVisible(options.AutoDir->isChecked()); });
-}
-
-void TForm1::setTimesHint(const QString& hint, bool show) {
-    timesHint_ = hint;
-    calc.Times->setToolTip(show ? hint : QString());
-}
-
-void TForm1::searchDrives() {
-    if (!options.AutoDVD->isChecked()) {
-        return;
-    }
-    for (int i = 0; i < options.SelDrives->count(); ++i) {
-        const QListWidgetItem* drive = options.SelDrives->item(i);
-        if (drive->checkState() != Qt::Checked) {
-            continue;
-        }
-        search_.ScanForIfoDirs(drive->text().toStdString(), 0);
-        if (calc.Times->count() > 0) {
-            setTimesHint(drive->text(), true);
-            return;
-        }
-    }
-}
-
-void TForm1::searchStartFolder() {
-    if (calc.Times->count() == 0 && options.AutoDir->isChecked() && !StartFolder.isEmpty()) {
-        search_.ScanForIfoDirs(StartFolder.toStdString(), 0);
-    }
-}
-
-void TForm1::LoadIfoDir(const QString& dir) {
-    for (const std::string& name : ifoFileNames(dir.toStdString())) {
-        LoadIfoFile(dir + QString::fromStdString(name), false);
-    }
-}
-
-void TForm1::FormActivate() {
-    if (activated_) {
-        return;
-    }
-    activated_ = true;
-    const std::vector<std::string>& found = search_.FoundDirs;
-    if (found.size() > 1 && okRightDlg_ != nullptr) {
-        QListWidget* list = okRightDlg_->Directories;
-        list->clear();
-        for (const std::string& dir : found) {
-            list->addItem(QString::fromStdString(dir));
-        }
-        if (context_.modal->execDialog(*okRightDlg_) == QDialog::Accepted) {
-            const QList<QListWidgetItem*> selected = list->selectedItems();
-            if (!selected.isEmpty()) {
-                LoadIfoDir(selected.front()->text());
-                setTimesHint(selected.front()->text(), true);
-            }
-        } else {
-            setTimesHint(QString(), false);
-        }
-    }
-    if (found.size() == 1) {
-        setTimesHint(QString::fromStdString(found.front()), true);
-    }
-    if (!timesHint_.isEmpty()) {
-        setCaption(calc.DVDFound, timesHint_);
-        setBackground(calc.DVDFound, colours::kYellow);
-        applyFont(calc.DVDFound, {QString(), 0, true, false, Qt::black});
-        calc.DVDFound->adjustSize();
-    }
-}
-
-void TForm1::SelDirBtnClick() {
-    guarded([this] {
-        TBrowseForFolder browser(this, *context_.modal);
-        browser.FolderName = StartFolder;
-        if (browser.Execute()) {
-            StartFolder = browser.FolderName;
-            options.Label32->setText(QStringLiteral("Currently selected: ") + StartFolder);
         }
     });
 }
