@@ -15,7 +15,7 @@ namespace {
 // The window's control names, as the core reports them, to the options here.
 std::string optionForField(const std::string& field) {
     static const std::map<std::string, std::string> names{
-        {"Times", "--time"}, {"ncd", "--cds"},   {"size", "--size"},
+        {"Times", "--time"},  {"ncd", "--cds"},   {"size", "--size"},
         {"audio", "--audio"}, {"osx", "--width"}, {"pg", "--percent"},
     };
     const auto it = names.find(field);
@@ -31,7 +31,8 @@ Runner addBitrateCommand(CLI::App& app) {
     auto movement = std::make_shared<int>(3);
     auto brightness = std::make_shared<int>(3);
 
-    CLI::App* cmd = app.add_subcommand("bitrate", "Video bitrate in kbit/s, as the window shows it");
+    CLI::App* cmd =
+        app.add_subcommand("bitrate", "Video bitrate in kbit/s, as the window shows it");
     cmd->add_option("--time", inputs->times, "Running time, e.g. \"1h 45m 30s\" or \"1:45:30\"")
         ->required();
     cmd->add_option("--cds", inputs->ncd, "Number of CDs")->capture_default_str();
@@ -56,8 +57,8 @@ Runner addBitrateCommand(CLI::App& app) {
 
     return [=](std::ostream& out, std::ostream& err) {
         BitrateInputs in = *inputs;
-        in.algorithm = static_cast<int>(*method == "dezara" ? BitrateMethod::Dezara
-                                                            : BitrateMethod::Cbr);
+        in.algorithm =
+            static_cast<int>(*method == "dezara" ? BitrateMethod::Dezara : BitrateMethod::Cbr);
         in.options.formatScreen = *format == "1:1" ? 0 : *format == "4:3" ? 1 : 2;
         in.options.movIndex = *movement - 1;
         in.options.brightness = *brightness - 1;

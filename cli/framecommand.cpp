@@ -32,8 +32,7 @@ Runner addFrameCommand(CLI::App& app) {
     inputs->percent = "75";
     auto rule = std::make_shared<bool>(false);
 
-    CLI::App* cmd =
-        app.add_subcommand("frame", "Output resolution and the \"100th rule\" bitrate");
+    CLI::App* cmd = app.add_subcommand("frame", "Output resolution and the \"100th rule\" bitrate");
     cmd->add_option("--film-width", inputs->filmWidth, "Film picture width")->required();
     cmd->add_option("--film-height", inputs->filmHeight, "Film picture height")->required();
     cmd->add_option("--display-width", inputs->displayWidth, "Display width in pixels")

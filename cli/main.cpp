@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "kelmcalc-cli: " << e.what() << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan [options]   (--help for more)\n";
+        std::cerr
+            << "usage: kelmcalc-cli bitrate|frame|titles|scan [options]   (--help for more)\n";
         return kExitUsage;
     }
 

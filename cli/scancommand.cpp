@@ -12,8 +12,7 @@ namespace kelm::cli {
 Runner addScanCommand(CLI::App& app) {
     auto dir = std::make_shared<std::string>();
     auto depth = std::make_shared<std::string>("1");
-    CLI::App* cmd =
-        app.add_subcommand("scan", "Folders holding vts*.ifo files, searched from DIR");
+    CLI::App* cmd = app.add_subcommand("scan", "Folders holding vts*.ifo files, searched from DIR");
     cmd->add_option("DIR", *dir, "Starting folder")->required();
     cmd->add_option("--depth", *depth, "Subfolder depth limit (negative: no limit)")
         ->capture_default_str();

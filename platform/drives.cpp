@@ -45,7 +45,8 @@ public:
         return drives;
 #else
         std::ifstream in("/proc/mounts");
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string text{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
         return parseOpticalMounts(text);
 #endif
     }
@@ -53,7 +54,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<DriveList> makeHostDriveList() { return std::make_unique<HostDriveList>(); }
+std::unique_ptr<DriveList> makeHostDriveList() {
+    return std::make_unique<HostDriveList>();
+}
 
 std::vector<std::string> parseOpticalMounts(std::string_view procMounts) {
     std::vector<std::string> mounts;

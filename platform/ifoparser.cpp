@@ -23,7 +23,9 @@ std::uint16_t be16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
 }
 
-std::uint8_t fromBcd(std::uint8_t b) { return static_cast<std::uint8_t>((b >> 4) * 10 + (b & 0x0F)); }
+std::uint8_t fromBcd(std::uint8_t b) {
+    return static_cast<std::uint8_t>((b >> 4) * 10 + (b & 0x0F));
+}
 
 class FileSource final : public ByteSource {
 public:

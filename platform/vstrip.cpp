@@ -30,7 +30,9 @@ std::uint8_t aspi_Init() {
     return 1;
 }
 
-void aspi_Done() { layerStarted = false; }
+void aspi_Done() {
+    layerStarted = false;
+}
 
 std::uint32_t ifoOpen(const char* path, std::uint32_t /*flags*/) {
     if (path == nullptr) {

@@ -37,6 +37,8 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
     document_.setValue(section, key, value ? "1" : "0");
 }
 
-void IniFile::updateFile() const { saveIniFile(path_, document_); }
+void IniFile::updateFile() const {
+    saveIniFile(path_, document_);
+}
 
 } // namespace kelm

@@ -5,7 +5,9 @@ namespace kelm {
 namespace {
 constexpr const char* S = kSettingsSection;
 
-std::string dvdSelKey(std::size_t position) { return "DVDSel" + std::to_string(position); }
+std::string dvdSelKey(std::size_t position) {
+    return "DVDSel" + std::to_string(position);
+}
 } // namespace
 
 std::string defaultStartFolder(const std::string& homeFolder) {

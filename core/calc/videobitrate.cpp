@@ -39,9 +39,11 @@ std::int32_t truncate(long double value) {
     return toInt32(std::truncl(value));
 }
 
-template <std::size_t N> std::int32_t offsetAt(const std::array<std::int32_t, N>& table, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[static_cast<std::size_t>(index)]
-                                                             : 0;
+template <std::size_t N>
+std::int32_t offsetAt(const std::array<std::int32_t, N>& table, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N
+               ? table[static_cast<std::size_t>(index)]
+               : 0;
 }
 
 constexpr std::array<std::int32_t, 3> kFormatOffsets{-700, 200, 1200};

@@ -61,8 +61,8 @@ std::optional<std::int32_t> parseDecimal(std::string_view digits, bool negative)
 } // namespace
 
 ConvertError::ConvertError(std::string_view text, std::string field)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"),
-      text_(text), field_(std::move(field)) {}
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text),
+      field_(std::move(field)) {}
 
 std::optional<std::int32_t> tryStrToInt(std::string_view text) {
     std::string_view rest = text;
@@ -100,6 +100,8 @@ std::int32_t strToIntField(std::string_view text, std::string_view field) {
     throw ConvertError(text, std::string(field));
 }
 
-std::string intToStr(std::int32_t value) { return std::to_string(value); }
+std::string intToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 } // namespace kelm

@@ -26,8 +26,8 @@ void TitleStore::reset() {
     TitleCount = 0;
 }
 
-std::optional<std::array<std::uint8_t, 2>> readTitleVideoAttributes(
-    const std::filesystem::path& file) {
+std::optional<std::array<std::uint8_t, 2>>
+readTitleVideoAttributes(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         return std::nullopt;

@@ -31,8 +31,8 @@ struct TitleStore {
 // The title video attributes at 0x200 and 0x201 (the bytes at 0x100 describe
 // the menus, all zero on a disc without menus). nullopt when the file cannot
 // be read that far.
-std::optional<std::array<std::uint8_t, 2>> readTitleVideoAttributes(
-    const std::filesystem::path& file);
+std::optional<std::array<std::uint8_t, 2>>
+readTitleVideoAttributes(const std::filesystem::path& file);
 
 struct IfoTitles {
     std::vector<std::string> texts; // in the file's order

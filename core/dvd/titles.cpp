@@ -13,22 +13,21 @@ std::string formatTitleTime(unsigned hours, unsigned minutes, unsigned seconds) 
 }
 
 namespace {
-char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char fold(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 } // namespace
 
 bool titleTextLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) {
-                                            return static_cast<unsigned char>(fold(x)) <
-                                                   static_cast<unsigned char>(fold(y));
-                                        });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
+    });
 }
 
 std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text) {
-    const auto it = std::upper_bound(items.begin(), items.end(), text,
-                                     [](std::string_view t, const std::string& item) {
-                                         return titleTextLess(t, item);
-                                     });
+    const auto it = std::upper_bound(
+        items.begin(), items.end(), text,
+        [](std::string_view t, const std::string& item) { return titleTextLess(t, item); });
     return static_cast<std::size_t>(it - items.begin());
 }
 

@@ -36,9 +36,13 @@ void shrinkToWidth(QLabel* label, int width) {
 
 } // namespace
 
-QString aboutEmailTarget() { return QStringLiteral("mailto:") + QString::fromUtf8(about::kEmail); }
+QString aboutEmailTarget() {
+    return QStringLiteral("mailto:") + QString::fromUtf8(about::kEmail);
+}
 
-QString aboutWebTarget() { return QString::fromUtf8(about::kWeb); }
+QString aboutWebTarget() {
+    return QString::fromUtf8(about::kWeb);
+}
 
 AboutPage buildAboutPage(QWidget* page) {
     AboutPage p;

@@ -16,8 +16,8 @@ CalcPage buildCalcPage(QWidget* page) {
     p.Image3 = makePicture(page, "Image3", standardPicture(QStyle::SP_MediaVolume, 24), 160, 144);
     p.Image4 = makePicture(page, "Image4", standardPicture(QStyle::SP_ComputerIcon, 24), 0, 200);
 
-    p.Label1 = makeLabel(page, "Label1", QStringLiteral("Open a IFO file or write movie time"), 0, 0,
-                         167, 13);
+    p.Label1 = makeLabel(page, "Label1", QStringLiteral("Open a IFO file or write movie time"), 0,
+                         0, 167, 13);
     p.Label1->setAttribute(Qt::WA_TranslucentBackground);
     // Wider fonts than the design's would cut the caption short.
     p.Label1->resize(std::max(167, p.Label1->sizeHint().width()), 13);
@@ -55,7 +55,8 @@ CalcPage buildCalcPage(QWidget* page) {
     applyFont(p.audio, bold);
 
     p.Label15 = makeLabel(page, "Label15", QStringLiteral("Algorithm"), 88, 216);
-    p.Algorithm = makeCombo(page, "Algorithm", false, {"Normal (CBR)", "Dezara"}, 144, 208, 129, 21);
+    p.Algorithm =
+        makeCombo(page, "Algorithm", false, {"Normal (CBR)", "Dezara"}, 144, 208, 129, 21);
     p.Algorithm->setCurrentIndex(0);
     setBackground(p.Algorithm, colours::kMoneyGreen);
     applyFont(p.Algorithm, bold);
@@ -71,17 +72,16 @@ CalcPage buildCalcPage(QWidget* page) {
     p.Label6 = makeLabel(page, "Label6", QStringLiteral("The result is:"), 0, 296);
     p.res = makeResultPanel(page, "res", 64, 312, 153, 33);
 
-    p.Label17 =
-        makeLabel(page, "Label17", QStringLiteral("This value is copied into clipboard!"), 224, 312,
-                  95, 26);
+    p.Label17 = makeLabel(page, "Label17", QStringLiteral("This value is copied into clipboard!"),
+                          224, 312, 95, 26);
     p.Label17->setWordWrap(true);
     p.Label17->resize(95, std::max(26, p.Label17->heightForWidth(95)));
     p.Label17->setVisible(false);
 
     p.Label7 = makeLabel(page, "Label7", QStringLiteral("Value to write in the compressor window."),
                          8, 352);
-    p.Label16 = makeLabel(page, "Label16",
-                          QStringLiteral("It's copied into clipboard so you can paste it."), 8, 368);
+    p.Label16 = makeLabel(
+        page, "Label16", QStringLiteral("It's copied into clipboard so you can paste it."), 8, 368);
     return p;
 }
 

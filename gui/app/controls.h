@@ -60,7 +60,9 @@ void setCaption(QWidget* control, const QString& caption);
 void applyFont(QWidget* widget, const FontSpec& spec);
 
 // The text of an editable list, or the selected item's text of a fixed one.
-inline std::string textOf(const QComboBox* combo) { return combo->currentText().toStdString(); }
+inline std::string textOf(const QComboBox* combo) {
+    return combo->currentText().toStdString();
+}
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 

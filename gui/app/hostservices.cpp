@@ -19,7 +19,9 @@ void QtClipboard::setText(const QString& text) {
     clipboard->setText(text, QClipboard::Clipboard);
 }
 
-void QtShellOpen::open(const QString& target) { QDesktopServices::openUrl(QUrl(target)); }
+void QtShellOpen::open(const QString& target) {
+    QDesktopServices::openUrl(QUrl(target));
+}
 
 void QtModalInteraction::showError(const QString& caption, const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, message, QMessageBox::Ok,
@@ -31,7 +33,9 @@ void QtModalInteraction::showError(const QString& caption, const QString& messag
 
 namespace kelm {
 
-int QtModalInteraction::execDialog(QDialog& dialog) { return dialog.exec(); }
+int QtModalInteraction::execDialog(QDialog& dialog) {
+    return dialog.exec();
+}
 
 namespace {
 
@@ -72,8 +76,8 @@ std::optional<QString> QtModalInteraction::browseFolder(const FolderBrowseReques
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setLabelText(QFileDialog::FileName, request.editBox ? QStringLiteral("Folder:")
-                                                               : QStringLiteral("Folder"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        request.editBox ? QStringLiteral("Folder:") : QStringLiteral("Folder"));
     const QString start =
         !request.initialSelection.isEmpty() ? request.initialSelection : request.root;
     if (!start.isEmpty()) {

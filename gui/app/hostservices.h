@@ -21,8 +21,7 @@ class QtModalInteraction final : public ModalInteraction {
 public:
     void showError(const QString& caption, const QString& message) override;
     int execDialog(QDialog& dialog) override;
-    std::optional<QString> openFileName(const QString& filterName,
-                                        const QString& pattern) override;
+    std::optional<QString> openFileName(const QString& filterName, const QString& pattern) override;
     std::optional<QString> browseFolder(const FolderBrowseRequest& request) override;
 };
 

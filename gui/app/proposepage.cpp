@@ -36,8 +36,8 @@ ProposPage buildProposPage(QWidget* page) {
     p.msy = makeEdit(page, "msy", QString(), 96, 16, colours::kMoneyGreen);
     p.Label8 = makeLabel(page, "Label8", QString(), 104, 40);
 
-    p.Label19 = makeLabel(page, "Label19", QStringLiteral("Output video size (Monitor, TV...)"), 0,
-                          72);
+    p.Label19 =
+        makeLabel(page, "Label19", QStringLiteral("Output video size (Monitor, TV...)"), 0, 72);
     p.osx = makeEdit(page, "osx", QStringLiteral("800"), 8, 88, colours::kGradientActiveCaption);
     p.Label24 = makeLabel(page, "Label24", QStringLiteral("X"), 80, 96);
     applyFont(p.Label24, bold);

@@ -6,8 +6,12 @@ namespace kelm {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
-std::string s(const QString& text) { return text.toStdString(); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string s(const QString& text) {
+    return text.toStdString();
+}
 
 // An index outside the list leaves nothing selected.
 void selectIndex(QComboBox* combo, int index) {
@@ -38,8 +42,8 @@ void applySettingsToForm(TForm1& form, const Settings& settings) {
     QListWidget* drives = form.options.SelDrives;
     for (int i = 0; i < drives->count() && static_cast<std::size_t>(i) < settings.dvdSel.size();
          ++i) {
-        drives->item(i)->setCheckState(settings.dvdSel[static_cast<std::size_t>(i)] ? Qt::Checked
-                                                                                    : Qt::Unchecked);
+        drives->item(i)->setCheckState(
+            settings.dvdSel[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }
 }
 

@@ -98,8 +98,7 @@ void TForm1::connectHandlers() {
     connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
     connect(audioPage.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // Programmatic selection at start-up blocks signals, so this is the user's.
-    connect(language.Languages, &QListWidget::itemSelectionChanged, this,
-            &TForm1::LanguagesClick);
+    connect(language.Languages, &QListWidget::itemSelectionChanged, this, &TForm1::LanguagesClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     about.Label13->installEventFilter(this);
     about.Label14->installEventFilter(this);
@@ -169,7 +168,9 @@ void TForm1::FormCreate() {
     }
 }
 
-void TForm1::FormDestroy() { saveSettings(); }
+void TForm1::FormDestroy() {
+    saveSettings();
+}
 
 QString TForm1::settingsFilePath() const {
     return context_.exeDir + QString::fromLatin1(kSettingsFileName);

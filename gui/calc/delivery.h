@@ -14,7 +14,7 @@ namespace kelm {
 
 struct DeliveryTargets {
     QLabel* res = nullptr;
-    QLabel* notice = nullptr;       // "copied into clipboard", shown from the first delivery on
+    QLabel* notice = nullptr;        // "copied into clipboard", shown from the first delivery on
     QCheckBox* autoInsert = nullptr; // write the codec settings
     Clipboard* clipboard = nullptr;
     Registry* registry = nullptr;
@@ -23,8 +23,7 @@ struct DeliveryTargets {
 // Throws when the clipboard or a registry write fails; what was done before
 // the failure stays done. `lastInserted` is the last bitrate written to the
 // codec settings and is updated before they are touched.
-void deliverResult(std::int32_t result, const DeliveryTargets& targets,
-                   std::int32_t& lastInserted);
+void deliverResult(std::int32_t result, const DeliveryTargets& targets, std::int32_t& lastInserted);
 
 // Writes bitrate × 1000 (bit/s) into each codec key that exists.
 void writeCodecBitrate(Registry& registry, std::int32_t bitrate);

@@ -16,10 +16,10 @@ TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
     CancelBtn->move(166, 116);
 
     RLabel1 = makeLabel(this, "RLabel1", QStringLiteral("Screen Format:"), 16, 24);
-    RLabel2 = makeLabel(this, "RLabel2", QStringLiteral("Movement speed (1 = high; 5 = low)"), 16,
-                        56);
-    RLabel3 = makeLabel(this, "RLabel3", QStringLiteral("Brightness: (1 = dark; 5 = light)"), 16,
-                        88);
+    RLabel2 =
+        makeLabel(this, "RLabel2", QStringLiteral("Movement speed (1 = high; 5 = low)"), 16, 56);
+    RLabel3 =
+        makeLabel(this, "RLabel3", QStringLiteral("Brightness: (1 = dark; 5 = light)"), 16, 88);
 
     const QStringList fiveSteps{"1", "2", "3", "4", "5"};
     FormatScreen = makeCombo(this, "FormatScreen", false, {"1:1", "4:3", "16:9"}, 272, 16, 49, 21);

@@ -19,7 +19,9 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent) : QDialog(parent) {
     setClientSize(313, 214);
 }
 
-void TOKBottomDlg::setClientSize(int width, int height) { setFixedSize(width, height); }
+void TOKBottomDlg::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 void TOKBottomDlg::showEvent(QShowEvent* event) {
     centreOnScreen(this);

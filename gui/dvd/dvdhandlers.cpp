@@ -30,7 +30,6 @@ void TForm1::LdButtonClick() {
     });
 }
 
-
 void TForm1::listDrives() {
     if (context_.drives == nullptr) {
         return;

@@ -26,7 +26,9 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent) {
     setTabOrder(CancelBtn, Directories);
 }
 
-void TOKRightDlg::DirectoriesDblClick() { OKBtn->click(); }
+void TOKRightDlg::DirectoriesDblClick() {
+    OKBtn->click();
+}
 
 void TOKRightDlg::showEvent(QShowEvent* event) {
     centreOnScreen(this);

@@ -38,7 +38,9 @@ struct CliCase {
     const char* out;
 };
 
-void PrintTo(const CliCase& c, std::ostream* os) { *os << c.args; }
+void PrintTo(const CliCase& c, std::ostream* os) {
+    *os << c.args;
+}
 
 class CliBitrate : public testing::TestWithParam<CliCase> {};
 
@@ -75,16 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"bitrate --time 99999999999", 1, ""},
         CliCase{"bitrate --time 1193046:28:16", 1, ""},
         // usage
-        CliCase{"", 2, ""}, CliCase{"bitrate", 2, ""}, CliCase{"bitrate --time 1 --method vbr", 2, ""},
+        CliCase{"", 2, ""}, CliCase{"bitrate", 2, ""},
+        CliCase{"bitrate --time 1 --method vbr", 2, ""},
         CliCase{"bitrate --time 1 --movement 6", 2, ""}, CliCase{"bitrate --time 1 --bogus", 2, ""},
         CliCase{"frobnicate", 2, ""}),
-    [](const testing::TestParamInfo<CliCase>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CliCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST(CliFrame, SharedCases) {
     for (const kelm::test::FrameCase& c : kelm::test::kFrameCases) {
-        const std::string args = std::string("frame --film-width '") + c.msx +
-                                 "' --film-height '" + c.msy + "' --display-width '" + c.osx +
-                                 "' --percent '" + c.pg + "'";
+        const std::string args = std::string("frame --film-width '") + c.msx + "' --film-height '" +
+                                 c.msy + "' --display-width '" + c.osx + "' --percent '" + c.pg +
+                                 "'";
         const CliRun plain = runCli(args);
         const CliRun rule = runCli(args + " --rule");
         if (c.res2 == nullptr) {
@@ -139,8 +144,8 @@ TEST(CliScan, FoldersInSearchOrder) {
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out, ""); // the discs' folders are two levels down
     const CliRun two = runCli("scan '" + dvd + "' --depth 2");
-    EXPECT_EQ(two.out, dvd + "dvd1/VIDEO_TS/\n" + dvd + "dvd2/VIDEO_TS/\n" + dvd +
-                           "shadok1/VIDEO_TS/\n");
+    EXPECT_EQ(two.out,
+              dvd + "dvd1/VIDEO_TS/\n" + dvd + "dvd2/VIDEO_TS/\n" + dvd + "shadok1/VIDEO_TS/\n");
     EXPECT_EQ(runCli("scan '" + dvd + "' --depth -1").out, two.out);
     const CliRun bad = runCli("scan '" + dvd + "dvd1/VIDEO_TS' --depth abc", true);
     EXPECT_EQ(bad.status, 1);

@@ -7,7 +7,7 @@ namespace kelm {
 namespace {
 
 TEST(AudioValue, EveryChoiceGivesItsBitrate) {
-    const char* expected[] = {"320", "256", "224", "192", "160", "128", "112", "96", nullptr,
+    const char* expected[] = {"320", "256", "224", "192",   "160", "128", "112", "96",  nullptr,
                               "64",  "56",  "48",  nullptr, "320", "256", "224", "192", "160",
                               "128", "112", "96",  nullptr, "320", "256", "224", "192", "160",
                               "128", "112", "96",  nullptr, "64",  "56",  "48"};
@@ -29,9 +29,9 @@ TEST(AudioValue, TextsNotFromTheListNeverReadPastTheEnd) {
         {"no colon at all", std::nullopt},
         {"ends with colon:", std::nullopt},
         {"ends with colon: ", std::nullopt},
-        {"x: 77", "77"},          // no blank after the value: up to the end
+        {"x: 77", "77"},           // no blank after the value: up to the end
         {"x:  5 y", std::nullopt}, // two blanks: the value is empty
-        {"a: 1 b: 2", "1"},       // the first colon counts
+        {"a: 1 b: 2", "1"},        // the first colon counts
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(audioValueFromChoice(text), value) << "'" << text << "'";

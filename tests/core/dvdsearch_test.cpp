@@ -51,7 +51,7 @@ TEST_F(SearchTree, DepthLimits) {
     EXPECT_EQ(scan("1"), (std::vector<std::string>{r, at("a")}));
     EXPECT_TRUE(loaded.empty()); // several: nothing loaded
     EXPECT_EQ(scan("3"), (std::vector<std::string>{r, at("a"), at("a/b"), at("a/b/c")}));
-    EXPECT_EQ(scan("-1").size(), 5u); // never reached: the whole tree
+    EXPECT_EQ(scan("-1").size(), 5u);  // never reached: the whole tree
     EXPECT_EQ(scan(" $3").size(), 4u); // the text is read like any field
 }
 

@@ -9,11 +9,11 @@ TEST(ErrorBoxText, FullStopOnlyAfterCharactersAboveIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"Unable to write", "Unable to write."},
         {"'x' is not a valid integer value", "'x' is not a valid integer value."},
-        {"Done.", "Done."},          // already a full stop
-        {"Really?", "Really?."},     // "?" sorts above "."
-        {"Stop!", "Stop!"},          // "!" sorts below "."
+        {"Done.", "Done."},      // already a full stop
+        {"Really?", "Really?."}, // "?" sorts above "."
+        {"Stop!", "Stop!"},      // "!" sorts below "."
         {"C:\\path\\", "C:\\path\\."},
-        {"trailing-", "trailing-"},  // "-" sorts below "."
+        {"trailing-", "trailing-"}, // "-" sorts below "."
         {"", ""},
     };
     for (const auto& [message, shown] : cases) {

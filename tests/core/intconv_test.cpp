@@ -12,7 +12,9 @@ struct ConversionCase {
     std::optional<std::int32_t> expected;
 };
 
-void PrintTo(const ConversionCase& c, std::ostream* os) { *os << "'" << c.text << "'"; }
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << "'" << c.text << "'";
+}
 
 class IntConversion : public testing::TestWithParam<ConversionCase> {};
 
@@ -45,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"$100000000", std::nullopt}, ConversionCase{"$fg", std::nullopt},
         ConversionCase{"2147483648", std::nullopt}, ConversionCase{"-2147483649", std::nullopt},
         ConversionCase{"99999999999", std::nullopt}, ConversionCase{"\t5", std::nullopt}),
-    [](const testing::TestParamInfo<ConversionCase>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<ConversionCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST(IntConversionError, NamesTheTextAndField) {
     try {

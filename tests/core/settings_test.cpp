@@ -65,8 +65,8 @@ TEST_F(SettingsFile, SavedValuesComeBack) {
                          "AutoDir=yes\r\nDVDSel1=0\r\nDVDSel7=0\r\nDirLevel=abc\r\n");
     IniFile file(dir / "KelmCalc6.ini");
     const Settings s = readSettings(file, 3, "C:\\");
-    EXPECT_EQ(s.audioBitrate, "");   // present and empty: the empty text
-    EXPECT_EQ(s.cdSize, "abc");      // texts come back as typed
+    EXPECT_EQ(s.audioBitrate, ""); // present and empty: the empty text
+    EXPECT_EQ(s.cdSize, "abc");    // texts come back as typed
     EXPECT_EQ(s.movieTimeAlgorithm, 5);
     EXPECT_EQ(s.screenSizeAlgorithm, 0); // not an integer: like a missing key
     EXPECT_EQ(s.language, "Deutsch.lang");
@@ -99,22 +99,21 @@ TEST(SettingsDefaults, StartFolder) {
 using LanguageFiles = TempFolder;
 
 TEST_F(LanguageFiles, ListedInNameOrderWithCaseIgnored) {
-    for (const char* name : {"b.lang", "A.LANG", ".hidden.lang", "c.lang.txt", "notes.txt",
-                             "a.Lang"}) {
+    for (const char* name :
+         {"b.lang", "A.LANG", ".hidden.lang", "c.lang.txt", "notes.txt", "a.Lang"}) {
         put(name, "");
     }
     std::filesystem::create_directory(dir / "folder.lang");
-    EXPECT_EQ(listLanguageFiles(dir), (std::vector<std::string>{".hidden.lang", "A.LANG",
-                                                                "a.Lang", "b.lang",
-                                                                "folder.lang"}));
+    EXPECT_EQ(listLanguageFiles(dir), (std::vector<std::string>{".hidden.lang", "A.LANG", "a.Lang",
+                                                                "b.lang", "folder.lang"}));
     EXPECT_TRUE(listLanguageFiles(dir / "missing").empty());
 }
 
 TEST(LanguageNames, OnlyBareFileNames) {
     EXPECT_TRUE(isBareFileName("Deutsch.lang"));
     EXPECT_TRUE(isBareFileName(".hidden.lang"));
-    for (const char* name : {"", "../x.lang", "sub/x.lang", "sub\\x.lang", "/etc/passwd", "..",
-                             "a..lang"}) {
+    for (const char* name :
+         {"", "../x.lang", "sub/x.lang", "sub\\x.lang", "/etc/passwd", "..", "a..lang"}) {
         EXPECT_FALSE(isBareFileName(name)) << name;
     }
 }
@@ -124,8 +123,8 @@ TEST_F(LanguageFiles, CaptionsSkipEmptyAndUnknownKeys) {
                    "button2=\"Rechnen!\"\r\n");
     const std::string_view controls[] = {"Label1", "Label2", "button2", "Label3"};
     const auto captions = readCaptions(IniFile(dir / "de.lang"), controls);
-    EXPECT_EQ(captions, (std::map<std::string, std::string>{{"Label1", "Film"},
-                                                            {"button2", "Rechnen!"}}));
+    EXPECT_EQ(captions,
+              (std::map<std::string, std::string>{{"Label1", "Film"}, {"button2", "Rechnen!"}}));
 }
 
 } // namespace

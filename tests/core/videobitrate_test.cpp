@@ -31,7 +31,9 @@ struct Example {
     std::int32_t result;
 };
 
-void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Example& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WorkedExample : public testing::TestWithParam<Example> {};
 
@@ -76,10 +78,14 @@ TEST(VideoBitrate, FieldConversionsAsTheWindowDoes) {
     BitrateInputs badPg = dezara("1:00:00", "1", "700", "96");
     badPg.pg = "";
     const Bad cases[] = {
-        {cbr("1:00:00", "2 ", "700", "96"), "ncd"},   {cbr("1:00:00", "2.5", "700", "96"), "ncd"},
-        {cbr("1:00:00", "", "700", "96"), "ncd"},     {cbr("1:00:00", "1", "7OO", "96"), "size"},
-        {cbr("1:00:00", "1", "700", "96k"), "audio"}, {badOsx, "osx"},
-        {badPg, "pg"},                                {cbr("99999999999", "1", "700", "96"), "Times"},
+        {cbr("1:00:00", "2 ", "700", "96"), "ncd"},
+        {cbr("1:00:00", "2.5", "700", "96"), "ncd"},
+        {cbr("1:00:00", "", "700", "96"), "ncd"},
+        {cbr("1:00:00", "1", "7OO", "96"), "size"},
+        {cbr("1:00:00", "1", "700", "96k"), "audio"},
+        {badOsx, "osx"},
+        {badPg, "pg"},
+        {cbr("99999999999", "1", "700", "96"), "Times"},
     };
     for (const Bad& c : cases) {
         try {
@@ -114,8 +120,8 @@ TEST(VideoBitrate, ProductsWrapAt32Bits) {
 
 TEST(DezaraWidthTerm, HalvesGoToEven) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {0, 21}, {1, 20}, {3, 20}, {5, 18}, {37, 2}, {39, 2}, {40, 1},
-        {41, 0}, {42, 0}, {43, 0}, {45, 0}, {-1, 22},
+        {0, 21}, {1, 20}, {3, 20}, {5, 18}, {37, 2}, {39, 2},
+        {40, 1}, {41, 0}, {42, 0}, {43, 0}, {45, 0}, {-1, 22},
     };
     for (const auto& [step, term] : cases) {
         EXPECT_EQ(dezaraWidthTerm(step), term) << "q = " << step;
@@ -161,8 +167,8 @@ TEST(DezaraCapacity, RowsReplaceOrAdd) {
 
 TEST(DezaraDuration, OffsetByMinuteCount) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {1, 5000},    {86, 5000},   {87, 2500},   {102, 2500},  {103, -200},
-        {122, -200},  {123, -1400}, {145, -1400}, {146, -2800}, {100000, -2800},
+        {1, 5000},   {86, 5000},   {87, 2500},   {102, 2500},  {103, -200},
+        {122, -200}, {123, -1400}, {145, -1400}, {146, -2800}, {100000, -2800},
     };
     for (const auto& [minutes, offset] : cases) {
         EXPECT_EQ(dezaraDurationOffset(minutes), offset) << "m = " << minutes;

@@ -41,14 +41,38 @@ private slots:
         QTest::addColumn<QString>("audio");
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("result");
-        QTest::newRow("cbr one cd") << "1h 45m 30s" << "1" << "700" << "128" << 0 << "756";
-        QTest::newRow("cbr two cds") << "2h 05m 10s" << "2" << "700" << "192" << 0 << "1299";
-        QTest::newRow("cbr 90 hours") << "90" << "1" << "700" << "128" << 0 << "-111";
-        QTest::newRow("dezara 650") << "1h 45m 30s" << "1" << "650" << "96" << 1 << "726";
-        QTest::newRow("dezara 45m 01s") << "1h 45m 01s" << "1" << "700" << "128" << 1 << "858";
-        QTest::newRow("dezara 1400") << "1h 45m 30s" << "2" << "700" << "96" << 1 << "3076";
-        QTest::newRow("dezara 126 min") << "2h 05m 10s" << "2" << "700" << "128" << 1 << "1563";
-        QTest::newRow("dezara limit") << "0h 30m 00s" << "3" << "700" << "64" << 1 << "10000";
+        QTest::newRow("cbr one cd") << "1h 45m 30s"
+                                    << "1"
+                                    << "700"
+                                    << "128" << 0 << "756";
+        QTest::newRow("cbr two cds") << "2h 05m 10s"
+                                     << "2"
+                                     << "700"
+                                     << "192" << 0 << "1299";
+        QTest::newRow("cbr 90 hours") << "90"
+                                      << "1"
+                                      << "700"
+                                      << "128" << 0 << "-111";
+        QTest::newRow("dezara 650") << "1h 45m 30s"
+                                    << "1"
+                                    << "650"
+                                    << "96" << 1 << "726";
+        QTest::newRow("dezara 45m 01s") << "1h 45m 01s"
+                                        << "1"
+                                        << "700"
+                                        << "128" << 1 << "858";
+        QTest::newRow("dezara 1400") << "1h 45m 30s"
+                                     << "2"
+                                     << "700"
+                                     << "96" << 1 << "3076";
+        QTest::newRow("dezara 126 min") << "2h 05m 10s"
+                                        << "2"
+                                        << "700"
+                                        << "128" << 1 << "1563";
+        QTest::newRow("dezara limit") << "0h 30m 00s"
+                                      << "3"
+                                      << "700"
+                                      << "64" << 1 << "10000";
     }
     void workedExamples() {
         QFETCH(QString, time);
@@ -85,10 +109,14 @@ private slots:
     void badFieldShowsZero_data() {
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("cds");
-        QTest::newRow("trailing blank") << "1:00:00" << "2 ";
-        QTest::newRow("fraction") << "1:00:00" << "2.5";
-        QTest::newRow("empty") << "1:00:00" << "";
-        QTest::newRow("time beyond 32 bits") << "99999999999" << "1";
+        QTest::newRow("trailing blank") << "1:00:00"
+                                        << "2 ";
+        QTest::newRow("fraction") << "1:00:00"
+                                  << "2.5";
+        QTest::newRow("empty") << "1:00:00"
+                               << "";
+        QTest::newRow("time beyond 32 bits") << "99999999999"
+                                             << "1";
     }
     void badFieldShowsZero() {
         QFETCH(QString, time);

@@ -154,7 +154,7 @@ public:
     QStringList errors;
     QStringList dialogs; // titles of the dialogs shown
     std::deque<Answer> answers;
-    std::deque<QString> fileAnswers; // a null text: Cancel
+    std::deque<QString> fileAnswers;   // a null text: Cancel
     std::deque<QString> folderAnswers; // a null text: Cancel
     std::vector<FolderBrowseRequest> folderRequests;
 };

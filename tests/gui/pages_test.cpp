@@ -35,7 +35,8 @@ private slots:
 
     void frameSizeSharedCases() {
         for (const FrameCase& c : kFrameCases) {
-            const QString label = QStringLiteral("%1 x %2, %3 at %4%").arg(c.msx, c.msy, c.osx, c.pg);
+            const QString label =
+                QStringLiteral("%1 x %2, %3 at %4%").arg(c.msx, c.msy, c.osx, c.pg);
             for (const char* osy : {"600", "1", "junk"}) { // the display height never matters
                 host->clipboard.text = QStringLiteral("before");
                 form->propos.Res3->setText(QStringLiteral("earlier"));
@@ -51,7 +52,8 @@ private slots:
                 QTest::mouseClick(form->propos.BitBtn1, Qt::LeftButton);
                 QVERIFY2(form->propos.Res2->text() == QString::fromLatin1(c.res2 ? c.res2 : "0"),
                          qPrintable(label));
-                const QString rule = c.res3 ? QString::fromLatin1(c.res3) : QStringLiteral("earlier");
+                const QString rule =
+                    c.res3 ? QString::fromLatin1(c.res3) : QStringLiteral("earlier");
                 QVERIFY2(form->propos.Res3->text() == rule, qPrintable(label));
                 QCOMPARE(host->clipboard.text, c.res3 ? rule : QStringLiteral("before"));
             }

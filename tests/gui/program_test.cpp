@@ -28,7 +28,9 @@ std::uint8_t fakeInit() {
     return initResult;
 }
 
-void fakeDone() { calls << QStringLiteral("done, windows: %1").arg(liveMainWindows()); }
+void fakeDone() {
+    calls << QStringLiteral("done, windows: %1").arg(liveMainWindows());
+}
 
 class ThrowingShell final : public ShellOpen {
 public:
@@ -53,9 +55,9 @@ private slots:
             return 3;
         });
         QCOMPARE(rc, 3);
-        QCOMPARE(calls, (QStringList{"init, windows: 0",
-                                     "loop, windows: 1, title: Kelm's Calc SIX.1a",
-                                     "done, windows: 0"}));
+        QCOMPARE(calls,
+                 (QStringList{"init, windows: 0", "loop, windows: 1, title: Kelm's Calc SIX.1a",
+                              "done, windows: 0"}));
     }
 
     void failedLibraryStartIsSilentAndSkipsTheStop() {
@@ -71,8 +73,8 @@ private slots:
         runGuarded(modal, [] { throw std::runtime_error("Unable to write to /tmp/x"); });
         runGuarded(modal, [] { throw 42; });
         runGuarded(modal, [] { throw std::runtime_error("Already ends."); });
-        QCOMPARE(modal.errors, (QStringList{"Unable to write to /tmp/x.", "Unknown error.",
-                                            "Already ends."}));
+        QCOMPARE(modal.errors,
+                 (QStringList{"Unable to write to /tmp/x.", "Unknown error.", "Already ends."}));
         QCOMPARE(modal.captions, QStringList(3, QStringLiteral("Kelm's Calc SIX.1a")));
     }
 

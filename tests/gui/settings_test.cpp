@@ -50,7 +50,8 @@ private slots:
                  "[Settings]\r\nAudioBitrate=96\r\nNumberCDs=1\r\nCDsize=700\r\n"
                  "MovieTimeAlgorithm=0\r\nOutputScreenX=800\r\nOutputScreenY=600\r\n"
                  "Percentual=75\r\nScreenSizeAlgorithm=0\r\nAutoCalc=1\r\nAutoInsert=1\r\n"
-                 "AutoDVD=1\r\nAutoDir=1\r\nStartDir=" + home.toUtf8() + "\r\nDirLevel=1\r\n");
+                 "AutoDVD=1\r\nAutoDir=1\r\nStartDir=" +
+                     home.toUtf8() + "\r\nDirLevel=1\r\n");
         QVERIFY(host->modal.errors.isEmpty());
     }
 
@@ -129,13 +130,15 @@ private slots:
         auto form = startWith("; kept\r\nDVDSel4=0\r\nExtra=x\r\n");
         form.reset();
         const QByteArray saved = readFile(host->settingsPath());
-        QVERIFY(saved.startsWith("[Settings]\r\n; kept\r\nDVDSel4=0\r\nExtra=x\r\nAudioBitrate=96"));
+        QVERIFY(
+            saved.startsWith("[Settings]\r\n; kept\r\nDVDSel4=0\r\nExtra=x\r\nAudioBitrate=96"));
     }
 
     // --- languages ---
 
     void savedLanguageListedSelectedAndApplied() {
-        addLanguage(host->exeDir, "Deutsch.lang", "Label2=Wie viele CDs?\r\nAutoCalc=Automatisch\r\n");
+        addLanguage(host->exeDir, "Deutsch.lang",
+                    "Label2=Wie viele CDs?\r\nAutoCalc=Automatisch\r\n");
         addLanguage(host->currentDir, "Deutsch.lang", "Label2=from the current folder\r\n");
         addLanguage(host->currentDir, "Zulu.lang", "");
         addLanguage(host->currentDir, "english.LANG", "");

@@ -19,7 +19,9 @@ QStringList itemsOf(const QComboBox* combo) {
     return items;
 }
 
-quint8 bcd(int value) { return static_cast<quint8>((value / 10) << 4 | (value % 10)); }
+quint8 bcd(int value) {
+    return static_cast<quint8>((value / 10) << 4 | (value % 10));
+}
 
 // A copy of dvd1's first title set (three chains) with other playing times.
 QString ifoWithTimes(const QTemporaryDir& dir, const QString& name,

@@ -67,18 +67,18 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QStringList>("controls");
         QTest::newRow("calc") << "TabSheet1"
-                              << QStringList{"Label1",  "Times",  "DVDFound",  "LdButton",
-                                             "Label2",  "ncd",    "Label3",    "size",
-                                             "Label4",  "Label5", "audio",     "Label15",
-                                             "Algorithm", "AlgoOptions", "button2", "Label6",
-                                             "res",     "Label17", "Label7",   "Label16",
-                                             "Image2",  "Image3", "Image4"};
+                              << QStringList{"Label1",    "Times",       "DVDFound", "LdButton",
+                                             "Label2",    "ncd",         "Label3",   "size",
+                                             "Label4",    "Label5",      "audio",    "Label15",
+                                             "Algorithm", "AlgoOptions", "button2",  "Label6",
+                                             "res",       "Label17",     "Label7",   "Label16",
+                                             "Image2",    "Image3",      "Image4"};
         QTest::newRow("propos") << "TabSheet2"
-                                << QStringList{"Label18", "msx",    "Label22", "msy",
-                                               "Label8",  "Label19", "osx",    "Label24",
-                                               "osy",     "Label20", "pg",     "Label21",
+                                << QStringList{"Label18", "msx",     "Label22", "msy",
+                                               "Label8",  "Label19", "osx",     "Label24",
+                                               "osy",     "Label20", "pg",      "Label21",
                                                "algo",    "BitBtn1", "Label25", "Res2",
-                                               "Label26", "Res3",   "Image5",  "Image6",
+                                               "Label26", "Res3",    "Image5",  "Image6",
                                                "Image8",  "Image9"};
         QTest::newRow("audio") << "TabSheet5" << QStringList{"Label23", "ComboBox1", "Label27"};
         QTest::newRow("options") << "TabSheet6"
@@ -106,7 +106,8 @@ private slots:
     }
 
     void calculatorPageDesignValues() {
-        QCOMPARE(control<QLabel>("Label1")->text(), QStringLiteral("Open a IFO file or write movie time"));
+        QCOMPARE(control<QLabel>("Label1")->text(),
+                 QStringLiteral("Open a IFO file or write movie time"));
         QCOMPARE(control<QComboBox>("Times")->currentText(), QString());
         QCOMPARE(control<QComboBox>("Times")->count(), 0);
         QVERIFY(control<QComboBox>("Times")->isEditable());

@@ -12,13 +12,20 @@ namespace {
 
 TEST(Wildcards, MatchAsTheHostDoesWithCaseIgnored) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"VTS_01_0.IFO", "vts*.ifo", true},  {"vts_01_0.ifo", "vts*.ifo", true},
-        {"Vts.Ifo", "vts*.ifo", true},       {"VIDEO_TS.IFO", "vts*.ifo", false},
-        {"VTS_01_0.BUP", "vts*.ifo", false}, {"VTS_01_0.IFO.bak", "vts*.ifo", false},
-        {"xvts_01.ifo", "vts*.ifo", false},  {"de.lang", "*.lang", true},
-        {"noext", "*.*", true},              {"a.b", "?.?", true},
-        {"ab.b", "?.?", false},              {"", "*", true},
-        {"abc", "a*b*c*", true},             {"aXbYc", "a*b*d", false},
+        {"VTS_01_0.IFO", "vts*.ifo", true},
+        {"vts_01_0.ifo", "vts*.ifo", true},
+        {"Vts.Ifo", "vts*.ifo", true},
+        {"VIDEO_TS.IFO", "vts*.ifo", false},
+        {"VTS_01_0.BUP", "vts*.ifo", false},
+        {"VTS_01_0.IFO.bak", "vts*.ifo", false},
+        {"xvts_01.ifo", "vts*.ifo", false},
+        {"de.lang", "*.lang", true},
+        {"noext", "*.*", true},
+        {"a.b", "?.?", true},
+        {"ab.b", "?.?", false},
+        {"", "*", true},
+        {"abc", "a*b*c*", true},
+        {"aXbYc", "a*b*d", false},
     };
     for (const auto& [name, pattern, match] : cases) {
         EXPECT_EQ(matchesPattern(name, pattern), match) << name << " ~ " << pattern;
@@ -40,8 +47,8 @@ TEST_F(Folder, EntriesInNameOrderWithoutHiddenOnes) {
     for (const FolderEntry& e : listFolder(dir.string())) {
         names.push_back(e.name + (e.isFolder ? "/" : ""));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt", "Sub/", "vts_01_0.ifo",
-                                               "VTS_02_0.IFO"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"a.txt", "b.txt", "Sub/", "vts_01_0.ifo", "VTS_02_0.IFO"}));
 
     std::vector<std::string> files;
     for (const FolderEntry& e : findEntries(dir.string(), "vts*.ifo", false)) {

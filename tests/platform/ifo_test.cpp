@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,8 +73,7 @@ TEST(IfoFiles, ThatTheLibraryCannotOpenGiveHandleZero) {
     std::ofstream(temp / "VTS_02_0.IFO").close(); // zero length
     const std::filesystem::path cases[] = {
         temp / "VTS_01_0.IFO", // a folder
-        temp / "VTS_02_0.IFO",
-        temp / "missing.IFO",
+        temp / "VTS_02_0.IFO", temp / "missing.IFO",
         kDvd / "dvd1/VIDEO_TS/VIDEO_TS.IFO", // the disc's menu file, not a title set
     };
     for (const auto& file : cases) {
@@ -152,8 +151,8 @@ TEST(IfoMalformed, NeverReadsOutsideTheData) {
         {"cut before every chain", cut(4096 + 0x20 + 6), 0},
         {"cut after the first chain", cut(4096 + 0x13A + 4), 1},
         {"second chain far beyond", [](auto& b) { put32(b, 4096 + 8 + 8 + 4, 0xFFFFFFF0); }, 1},
-        {"chain time overlapping the end", [](auto& b) { put32(b, 4096 + 8 + 4, 12288 - 4096 - 6); },
-         0},
+        {"chain time overlapping the end",
+         [](auto& b) { put32(b, 4096 + 8 + 4, 12288 - 4096 - 6); }, 0},
     };
     for (const Damage& c : cases) {
         std::vector<std::uint8_t> bytes = good;

@@ -18,7 +18,9 @@ struct ReadCase {
     std::optional<std::string> value;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProfileRead : public testing::TestWithParam<ReadCase> {};
 
@@ -53,10 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstKeyWins", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
         ReadCase{"EqualsInValue", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
         ReadCase{"CutAt2047", "[S]\r\nk=" + kLong + "\r\n", "S", "k", std::string(2047, 'x')},
-        ReadCase{"Utf8Kept", "[S]\r\nk=Gr\xC3\xB6\xC3\x9F" "e\r\n", "S", "k",
-                 "Gr\xC3\xB6\xC3\x9F" "e"},
-        ReadCase{"Windows1252Read", "[S]\r\nk=Gr\xF6\xDF" "e \x80\r\n", "S", "k",
-                 "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC"}),
+        ReadCase{"Utf8Kept",
+                 "[S]\r\nk=Gr\xC3\xB6\xC3\x9F"
+                 "e\r\n",
+                 "S", "k",
+                 "Gr\xC3\xB6\xC3\x9F"
+                 "e"},
+        ReadCase{"Windows1252Read",
+                 "[S]\r\nk=Gr\xF6\xDF"
+                 "e \x80\r\n",
+                 "S", "k",
+                 "Gr\xC3\xB6\xC3\x9F"
+                 "e \xE2\x82\xAC"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileRead, CutCountsCharactersNotBytes) {
@@ -78,7 +88,9 @@ struct WriteCase {
     std::string after;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProfileWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -99,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "k", "v", "[A]\r\na=1\r\n\r\n[S]\r\nb=2\r\nk=v\r\n\r\n[C]\r\nc=3\r\n"},
         WriteCase{"EmptySection", "[S]\r\n[T]\r\n", "S", "k", "v", "[S]\r\nk=v\r\n[T]\r\n"},
         WriteCase{"NoFinalLineEnd", "[S]\r\na=1", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
-        WriteCase{"NewSectionAfterOthers", "[T]\nx=1", "S", "k", "v",
-                  "[T]\nx=1\r\n[S]\r\nk=v\r\n"},
+        WriteCase{"NewSectionAfterOthers", "[T]\nx=1", "S", "k", "v", "[T]\nx=1\r\n[S]\r\nk=v\r\n"},
         WriteCase{"FirstOfDuplicates", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", "S", "k", "9",
                   "[S]\r\nk=9\r\n[S]\r\nk=2\r\n"},
         WriteCase{"OtherBytesUntouched", "\xEF\xBB\xBFjunk\rline\n[S]\r\n  weird line\r\n\t\r\n",
