@@ -108,6 +108,23 @@ private slots:
         QCOMPARE(form->options.AutoDVD->isChecked(), checked);
     }
 
+    void driveCheckMarksGoByPosition() {
+        host->drives.drives = {"/media/d", "/media/e"};
+        auto form = startWith("DVDSel0=0\r\nDVDSel1=1\r\nDVDSel5=0\r\nAutoDVD=0\r\n");
+        QCOMPARE(form->options.SelDrives->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(form->options.SelDrives->item(1)->checkState(), Qt::Checked);
+        form.reset();
+
+        // The first drive is gone: the second takes position 0 and its check mark.
+        host->drives.drives = {"/media/e"};
+        form = host->makeForm();
+        QCOMPARE(form->options.SelDrives->count(), 1);
+        QCOMPARE(form->options.SelDrives->item(0)->checkState(), Qt::Unchecked);
+        form.reset();
+        const QByteArray saved = readFile(host->settingsPath());
+        QVERIFY(saved.contains("DVDSel0=0\r\nDVDSel1=1\r\nDVDSel5=0\r\n")); // beyond: kept
+    }
+
     void emptyTextKeyEmptiesTheField() {
         auto form = startWith("AudioBitrate=\r\n");
         QCOMPARE(form->calc.audio->currentText(), QString());
