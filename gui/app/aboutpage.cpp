@@ -17,7 +17,7 @@ QLabel* makeLink(QWidget* page, const char* name, const QString& text, int x, in
 }
 
 QLabel* makeBigText(QWidget* page, const char* name, const QString& text, int x, int y,
-                    const FontSpec& font) {
+                    const FontStyle& font) {
     QLabel* label = makeLabel(page, name, text, x, y);
     applyFont(label, font);
     label->setAttribute(Qt::WA_TranslucentBackground);

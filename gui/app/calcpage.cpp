@@ -10,7 +10,7 @@ namespace kelm {
 CalcPage buildCalcPage(QWidget* page) {
     CalcPage p;
     p.TabSheet1 = page;
-    const FontSpec bold{QString(), 0, true, false, QColor()};
+    const FontStyle bold{QString(), 0, true, false, QColor()};
 
     p.Image2 = makePicture(page, "Image2", standardPicture(QStyle::SP_DriveDVDIcon, 24), 224, 88);
     p.Image3 = makePicture(page, "Image3", standardPicture(QStyle::SP_MediaVolume, 24), 160, 144);

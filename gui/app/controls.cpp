@@ -97,19 +97,19 @@ QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int 
     return picture;
 }
 
-void applyFont(QWidget* widget, const FontSpec& spec) {
+void applyFont(QWidget* widget, const FontStyle& style) {
     QFont font = widget->font();
-    if (!spec.family.isEmpty()) {
-        font.setFamily(spec.family);
+    if (!style.family.isEmpty()) {
+        font.setFamily(style.family);
     }
-    if (spec.pixelHeight > 0) {
-        font.setPixelSize(spec.pixelHeight);
+    if (style.pixelHeight > 0) {
+        font.setPixelSize(style.pixelHeight);
     }
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
     widget->setFont(font);
-    if (spec.colour.isValid()) {
-        setTextColour(widget, spec.colour);
+    if (style.colour.isValid()) {
+        setTextColour(widget, style.colour);
     }
 }
 

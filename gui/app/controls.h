@@ -25,7 +25,7 @@ inline const QColor kGradientActiveCaption{185, 209, 234};
 inline const QColor kInactiveBorder{212, 208, 200};
 } // namespace colours
 
-struct FontSpec {
+struct FontStyle {
     QString family; // empty: inherit
     int pixelHeight = 0;
     bool bold = false;
@@ -57,7 +57,7 @@ QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int 
 // line; one of fixed size grows to show the whole caption.
 void setCaption(QWidget* control, const QString& caption);
 
-void applyFont(QWidget* widget, const FontSpec& spec);
+void applyFont(QWidget* widget, const FontStyle& style);
 
 // The text of an editable list, or the selected item's text of a fixed one.
 inline std::string textOf(const QComboBox* combo) {

@@ -22,7 +22,7 @@ QLineEdit* makeEdit(QWidget* page, const char* name, const QString& text, int x,
 ProposPage buildProposPage(QWidget* page) {
     ProposPage p;
     p.TabSheet2 = page;
-    const FontSpec bold{QString(), 0, true, false, QColor()};
+    const FontStyle bold{QString(), 0, true, false, QColor()};
 
     p.Image8 = makePicture(page, "Image8", standardPicture(QStyle::SP_DesktopIcon, 24), 224, 0);
     p.Image6 = makePicture(page, "Image6", standardPicture(QStyle::SP_ComputerIcon, 24), 224, 72);
