@@ -33,9 +33,7 @@ Runner addTitlesCommand(CLI::App& app) {
         for (const auto& file : files) {
             const IfoTitles titles = loadIfoTitles(file, store);
             for (const std::string& text : titles.texts) {
-                items.insert(items.begin() +
-                                 static_cast<std::ptrdiff_t>(titleInsertPosition(items, text)),
-                             text);
+                insertTitle(items, text);
             }
             if (titles.picture) {
                 picture = titles.picture;

@@ -9,8 +9,6 @@ namespace kelm {
 
 namespace {
 
-bool layerStarted = false;
-
 struct OpenIfo {
     std::vector<PgcTime> titles;
 };
@@ -25,14 +23,13 @@ std::uint32_t nextHandle = 0;
 
 } // namespace
 
+// Files are read through the operating system: there is no drive layer to
+// start or stop, so starting always succeeds.
 std::uint8_t aspi_Init() {
-    layerStarted = true;
     return 1;
 }
 
-void aspi_Done() {
-    layerStarted = false;
-}
+void aspi_Done() {}
 
 std::uint32_t ifoOpen(const char* path, std::uint32_t /*flags*/) {
     if (path == nullptr) {

@@ -31,6 +31,12 @@ std::size_t titleInsertPosition(std::span<const std::string> items, std::string_
     return static_cast<std::size_t>(it - items.begin());
 }
 
+std::size_t insertTitle(std::vector<std::string>& items, const std::string& text) {
+    const std::size_t at = titleInsertPosition(items, text);
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), text);
+    return at;
+}
+
 std::optional<PictureSize> pictureSizeFromAttributes(std::uint8_t first, std::uint8_t second) {
     const int format = (first >> 4) & 0x3;
     const int code = (second >> 3) & 0x7;

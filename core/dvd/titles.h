@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelm {
 
@@ -18,6 +19,9 @@ bool titleTextLess(std::string_view a, std::string_view b);
 
 // Where a new item goes in a sorted list: after every item that does not sort after it.
 std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text);
+
+// Inserts `text` at its place in a sorted list; returns where it went.
+std::size_t insertTitle(std::vector<std::string>& items, const std::string& text);
 
 struct PictureSize {
     std::int32_t width = 0;

@@ -14,9 +14,7 @@ void addTitles(QComboBox* times, const std::vector<std::string>& texts, bool cle
         items.push_back(times->itemText(i).toStdString());
     }
     for (const std::string& text : texts) {
-        const std::size_t at = titleInsertPosition(items, text);
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), text);
-        times->insertItem(static_cast<int>(at), QString::fromStdString(text));
+        times->insertItem(static_cast<int>(insertTitle(items, text)), QString::fromStdString(text));
     }
     if (times->count() > 0) {
         times->setCurrentIndex(times->count() - 1);

@@ -23,8 +23,7 @@ TEST(TitleOrder, SortedAsTheListKeepsIt) {
     std::vector<std::string> items;
     for (const char* text : {"1h 52m 10s", "0h 00m 05s", "10h 00m 00s", "0h 03m 00s", "1h 30m 00s",
                              "0h 03m 00s", "Abc", "abd", "ABC"}) {
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(titleInsertPosition(items, text)),
-                     text);
+        insertTitle(items, text);
     }
     EXPECT_EQ(items,
               (std::vector<std::string>{"0h 00m 05s", "0h 03m 00s", "0h 03m 00s", "10h 00m 00s",
