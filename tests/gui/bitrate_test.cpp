@@ -1,18 +1,15 @@
 // The bitrate calculation through the window and the delivery of its result.
-#include "fakes.h"
+#include "formtest.h"
 
 #include <QtTest>
 
 using namespace kelm;
 using namespace kelm::test;
 
-class BitrateTest : public QObject {
+class BitrateTest : public FormTest {
     Q_OBJECT
 
 private:
-    FakeHost* host = nullptr;
-    std::unique_ptr<TForm1> form;
-
     void setInputs(const QString& time, const QString& cds, const QString& size,
                    const QString& audio, int method = 0) {
         form->calc.Times->setEditText(time);
@@ -25,13 +22,8 @@ private:
 
 private slots:
     void init() {
-        host = new FakeHost;
+        FormTest::init();
         host->registry.existing = {kXvidKey, kDivxKey};
-        form = host->makeForm();
-    }
-    void cleanup() {
-        form.reset();
-        delete host;
     }
 
     void workedExamples_data() {

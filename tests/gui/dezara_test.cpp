@@ -1,5 +1,5 @@
 // The Dezara options dialog and the button that opens it.
-#include "fakes.h"
+#include "formtest.h"
 
 #include <QtTest>
 
@@ -33,13 +33,10 @@ void closeBy(QDialog& dialog, Close how) {
 
 Q_DECLARE_METATYPE(Close)
 
-class DezaraTest : public QObject {
+class DezaraTest : public FormTest {
     Q_OBJECT
 
 private:
-    FakeHost* host = nullptr;
-    std::unique_ptr<TForm1> form;
-
     // Picks an item the way a user does, so the change handler runs.
     static void choose(QComboBox* combo, int index) {
         combo->setCurrentIndex(index);
@@ -47,15 +44,6 @@ private:
     }
 
 private slots:
-    void init() {
-        host = new FakeHost;
-        form = host->makeForm();
-    }
-    void cleanup() {
-        form.reset();
-        delete host;
-    }
-
     void dialogLayout() {
         TDezaraDlg& dlg = *host->dezaraDlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Dezara Options"));

@@ -1,5 +1,5 @@
 // The frame-size page and the audio bitrate picker.
-#include "fakes.h"
+#include "formtest.h"
 
 #include "tests/data/framecases.h"
 
@@ -9,13 +9,10 @@
 using namespace kelm;
 using namespace kelm::test;
 
-class PagesTest : public QObject {
+class PagesTest : public FormTest {
     Q_OBJECT
 
 private:
-    FakeHost* host = nullptr;
-    std::unique_ptr<TForm1> form;
-
     void setFrameInputs(const FrameCase& c) {
         form->propos.msx->setText(QString::fromLatin1(c.msx));
         form->propos.msy->setText(QString::fromLatin1(c.msy));
@@ -24,15 +21,6 @@ private:
     }
 
 private slots:
-    void init() {
-        host = new FakeHost;
-        form = host->makeForm();
-    }
-    void cleanup() {
-        form.reset();
-        delete host;
-    }
-
     void frameSizeSharedCases() {
         for (const FrameCase& c : kFrameCases) {
             const QString label =

@@ -1,6 +1,6 @@
 // The title list: "Open IFO", LoadIfoFile, the order of `Times` and the
 // picture size on the frame-size page.
-#include "fakes.h"
+#include "formtest.h"
 
 #include <QtTest>
 
@@ -38,26 +38,14 @@ QString ifoWithTimes(const QTemporaryDir& dir, const QString& name,
 
 } // namespace
 
-class TitlesTest : public QObject {
+class TitlesTest : public FormTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<TForm1> form;
-
     QComboBox* times() const { return form->calc.Times; }
     QString picture() const { return form->propos.msx->text() + " x " + form->propos.msy->text(); }
 
 private slots:
-    void init() {
-        host = std::make_unique<FakeHost>();
-        form = host->makeForm();
-    }
-    void cleanup() {
-        form.reset();
-        host.reset();
-    }
-
     void fixtures_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("items");
