@@ -1,6 +1,7 @@
 // Reads the titles of every title-set information file under a folder tree
 // in one process and prints the time per disc (a disc: a folder holding
 // vts*.ifo files). Used by bench/ifo_bench.sh.
+#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 
 #include <chrono>
@@ -20,13 +21,13 @@ int main(int argc, char** argv) {
         if (!entry.is_directory()) {
             continue;
         }
-        const auto files = kelm::ifoFilesIn(entry.path());
-        if (files.empty()) {
+        const auto names = kelm::ifoFileNames(entry.path().string());
+        if (names.empty()) {
             continue;
         }
         ++discs;
-        for (const auto& file : files) {
-            titles += kelm::loadIfoTitles(file, store).texts.size();
+        for (const auto& name : names) {
+            titles += kelm::loadIfoTitles(entry.path() / name, store).texts.size();
         }
     }
     const std::chrono::duration<double, std::milli> elapsed =

@@ -2,6 +2,7 @@
 // as a disc folder's title files fill it together.
 #include "cli/commands.h"
 
+#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 
 #include <filesystem>
@@ -24,8 +25,14 @@ Runner addTitlesCommand(CLI::App& app) {
             err << "kelmcalc-cli: PATH: '" << *path << "' does not exist\n";
             return kExitBadInput;
         }
-        const std::vector<std::filesystem::path> files =
-            folder ? ifoFilesIn(target) : std::vector<std::filesystem::path>{target};
+        std::vector<std::filesystem::path> files;
+        if (folder) {
+            for (const std::string& name : ifoFileNames(target.string())) {
+                files.push_back(target / name);
+            }
+        } else {
+            files.push_back(target);
+        }
 
         TitleStore store;
         std::vector<std::string> items;

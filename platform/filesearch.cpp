@@ -18,18 +18,6 @@ char fold(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
-bool caseLess(const std::string& a, const std::string& b) {
-    const bool less =
-        std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
-        });
-    const bool greater =
-        std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-            return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
-        });
-    return less || (!greater && a < b);
-}
-
 bool isHidden(const std::filesystem::directory_entry& entry, const std::string& name) {
 #ifdef _WIN32
     const DWORD attributes = GetFileAttributesW(entry.path().c_str());
@@ -43,6 +31,19 @@ bool isHidden(const std::filesystem::directory_entry& entry, const std::string& 
 
 } // namespace
 
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
+    });
+}
+
+bool nameOrderLess(std::string_view a, std::string_view b) {
+    if (lessIgnoringCase(a, b)) {
+        return true;
+    }
+    return !lessIgnoringCase(b, a) && a < b;
+}
+
 std::vector<FolderEntry> listFolder(const std::string& folder) {
     std::vector<FolderEntry> entries;
     std::error_code ec;
@@ -55,8 +56,9 @@ std::vector<FolderEntry> listFolder(const std::string& folder) {
         std::error_code typeError;
         entries.push_back({std::move(name), it->is_directory(typeError)});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return caseLess(a.name, b.name); });
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return nameOrderLess(a.name, b.name);
+    });
     return entries;
 }
 

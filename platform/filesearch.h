@@ -17,6 +17,13 @@ struct FolderEntry {
     bool isFolder = false;
 };
 
+// Less-than on texts with letter case ignored.
+bool lessIgnoringCase(std::string_view a, std::string_view b);
+
+// The order of folder listings: case ignored, then byte order between names
+// that differ in case only, so the order is total.
+bool nameOrderLess(std::string_view a, std::string_view b);
+
 // Every entry of `folder` that is not hidden, in name order with case ignored.
 std::vector<FolderEntry> listFolder(const std::string& folder);
 

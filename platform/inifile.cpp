@@ -308,9 +308,4 @@ void saveIniFile(const std::filesystem::path& file, const IniDocument& document)
     }
 }
 
-std::string readProfileString(const std::filesystem::path& file, std::string_view section,
-                              std::string_view key, std::string_view defaultValue) {
-    return loadIniFile(file).value(section, key).value_or(std::string(defaultValue));
-}
-
 } // namespace kelm

@@ -59,8 +59,4 @@ IniDocument loadIniFile(const std::filesystem::path& file);
 // without write permission is not replaced. Throws IniWriteError.
 void saveIniFile(const std::filesystem::path& file, const IniDocument& document);
 
-// One value of a file, as the host's profile read gives it.
-std::string readProfileString(const std::filesystem::path& file, std::string_view section,
-                              std::string_view key, std::string_view defaultValue);
-
 } // namespace kelm

@@ -1,20 +1,10 @@
 #include "core/app/languages.h"
 
+#include "platform/filesearch.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace kelm {
-
-namespace {
-
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-} // namespace
 
 std::vector<std::string> listLanguageFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -22,15 +12,12 @@ std::vector<std::string> listLanguageFiles(const std::filesystem::path& folder) 
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() >= 5 && lower(name.substr(name.size() - 5)) == ".lang") {
+        // Hidden entries and folders count too, so this is not the DVD search's listing.
+        if (matchesPattern(name, "*.lang")) {
             names.push_back(name);
         }
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const std::string la = lower(a);
-        const std::string lb = lower(b);
-        return la != lb ? la < lb : a < b;
-    });
+    std::sort(names.begin(), names.end(), nameOrderLess);
     return names;
 }
 

@@ -16,9 +16,10 @@ namespace {
 
 constexpr long double kDezaraFactor = 7.45L;
 
+// Infinite and undefined values fail the range test too (NaN compares false).
 std::int32_t toInt32(long double value) {
-    if (!std::isfinite(value) || value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max())) {
         throw CalcError("Invalid floating point operation");
     }
     return static_cast<std::int32_t>(value);
@@ -26,16 +27,10 @@ std::int32_t toInt32(long double value) {
 
 // Round to nearest, exact halves to the even neighbour (the default mode).
 std::int32_t roundEven(long double value) {
-    if (!std::isfinite(value)) {
-        throw CalcError("Invalid floating point operation");
-    }
     return toInt32(std::nearbyintl(value));
 }
 
 std::int32_t truncate(long double value) {
-    if (!std::isfinite(value)) {
-        throw CalcError("Invalid floating point operation");
-    }
     return toInt32(std::truncl(value));
 }
 

@@ -87,10 +87,7 @@ std::optional<std::int32_t> tryStrToInt(std::string_view text) {
 }
 
 std::int32_t strToInt(std::string_view text) {
-    if (auto value = tryStrToInt(text)) {
-        return *value;
-    }
-    throw ConvertError(text);
+    return strToIntField(text, {});
 }
 
 std::int32_t strToIntField(std::string_view text, std::string_view field) {

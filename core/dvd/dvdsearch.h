@@ -43,7 +43,8 @@ private:
     std::set<std::string> visited_; // folders already searched, by identity
 };
 
-// The "vts*.ifo" files of `dir` (which ends with a separator), in listing order.
+// The "vts*.ifo" files directly in `dir`, in listing order (name order with
+// case ignored, hidden files left out).
 std::vector<std::string> ifoFileNames(const std::string& dir);
 
 } // namespace kelm

@@ -2,20 +2,12 @@
 
 #include "platform/vstrip.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 
 namespace kelm {
 
 namespace {
 constexpr std::streamoff kTitleVideoAttributes = 0x200;
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 } // namespace
 
 void TitleStore::reset() {
@@ -64,24 +56,6 @@ IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store) {
         result.picture = pictureSizeFromAttributes((*attributes)[0], (*attributes)[1]);
     }
     return result;
-}
-
-std::vector<std::filesystem::path> ifoFilesIn(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = lower(it->path().filename().string());
-        if (name.size() >= 7 && name.starts_with("vts") && name.ends_with(".ifo")) {
-            files.push_back(it->path());
-        }
-    }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-        const std::string la = lower(a.filename().string());
-        const std::string lb = lower(b.filename().string());
-        return la != lb ? la < lb : a.filename() < b.filename();
-    });
-    return files;
 }
 
 } // namespace kelm

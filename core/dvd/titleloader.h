@@ -44,7 +44,4 @@ struct IfoTitles {
 // gives no texts.
 IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store);
 
-// Every "vts*.ifo" (case ignored) directly in `folder`, in name order with case ignored.
-std::vector<std::filesystem::path> ifoFilesIn(const std::filesystem::path& folder);
-
 } // namespace kelm

@@ -1,5 +1,7 @@
 #include "core/dvd/titles.h"
 
+#include "platform/filesearch.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -12,16 +14,8 @@ std::string formatTitleTime(unsigned hours, unsigned minutes, unsigned seconds) 
     return text.data();
 }
 
-namespace {
-char fold(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-} // namespace
-
 bool titleTextLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(fold(x)) < static_cast<unsigned char>(fold(y));
-    });
+    return lessIgnoringCase(a, b);
 }
 
 std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text) {

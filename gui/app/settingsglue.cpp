@@ -67,9 +67,8 @@ Settings settingsFromForm(const TForm1& form) {
     for (int i = 0; i < drives->count(); ++i) {
         settings.dvdSel.push_back(drives->item(i)->checkState() == Qt::Checked);
     }
-    const QListWidgetItem* language = form.language.Languages->currentItem();
-    if (language != nullptr && language->isSelected()) {
-        settings.language = s(language->text());
+    if (const std::optional<QString> language = form.selectedLanguage()) {
+        settings.language = s(*language);
     }
     return settings;
 }

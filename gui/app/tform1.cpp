@@ -213,11 +213,18 @@ void TForm1::ApplyLanguage(const QString& name) {
     }
 }
 
+std::optional<QString> TForm1::selectedLanguage() const {
+    const QList<QListWidgetItem*> selected = language.Languages->selectedItems();
+    if (selected.isEmpty()) {
+        return std::nullopt;
+    }
+    return selected.front()->text();
+}
+
 void TForm1::LanguagesClick() {
     guarded([this] {
-        const QList<QListWidgetItem*> selected = language.Languages->selectedItems();
-        if (!selected.isEmpty()) {
-            ApplyLanguage(selected.front()->text());
+        if (const std::optional<QString> name = selectedLanguage()) {
+            ApplyLanguage(*name);
         }
     });
 }

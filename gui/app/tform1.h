@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace kelm {
 
@@ -81,6 +82,8 @@ public:
     // Replaces the captions that the language file `name` (a bare file name
     // in the executable's folder) gives for the window's controls.
     void ApplyLanguage(const QString& name);
+    // The selected entry of `Languages`, if any.
+    std::optional<QString> selectedLanguage() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -16,11 +16,8 @@ DezaraOptions TForm1::currentDezaraOptions() const {
 }
 
 QString TForm1::selectedLanguageFile() const {
-    const QListWidgetItem* item = language.Languages->currentItem();
-    if (item == nullptr || !item->isSelected()) {
-        return {};
-    }
-    return context_.exeDir + item->text();
+    const std::optional<QString> name = selectedLanguage();
+    return name ? context_.exeDir + *name : QString();
 }
 
 void TForm1::AlgoOptionsClick() {

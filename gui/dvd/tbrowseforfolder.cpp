@@ -21,39 +21,31 @@ constexpr std::array<std::pair<TBrowseFlag, std::uint32_t>, 7> kFlagBits{{
     {bf_EditBox, BIF_EDITBOX},
 }};
 
-QString standardFolder(QStandardPaths::StandardLocation location) {
-    return QStandardPaths::writableLocation(location);
-}
+// The root locations that stand for a folder of the user's on every host.
+constexpr std::array<std::pair<TBrowseLocation, QStandardPaths::StandardLocation>, 6> kUserRoots{{
+    {bl_DESKTOP, QStandardPaths::DesktopLocation},
+    {bl_DESKTOPDIRECTORY, QStandardPaths::DesktopLocation},
+    {bl_PERSONAL, QStandardPaths::DocumentsLocation},
+    {bl_PROGRAMS, QStandardPaths::ApplicationsLocation},
+    {bl_FONTS, QStandardPaths::FontsLocation},
+    {bl_APPDATA, QStandardPaths::GenericDataLocation},
+}};
 
 } // namespace
 
 QString specialFolderPath(TBrowseLocation location) {
     QString path;
-    switch (location) {
-    case bl_DESKTOP:
-    case bl_DESKTOPDIRECTORY:
-        path = standardFolder(QStandardPaths::DesktopLocation);
-        break;
-    case bl_PERSONAL:
-        path = standardFolder(QStandardPaths::DocumentsLocation);
-        break;
-    case bl_PROGRAMS:
-        path = standardFolder(QStandardPaths::ApplicationsLocation);
-        break;
-    case bl_FONTS:
-        path = standardFolder(QStandardPaths::FontsLocation);
-        break;
-    case bl_APPDATA:
-        path = standardFolder(QStandardPaths::GenericDataLocation);
-        break;
-    case bl_DRIVES:
-#ifndef Q_OS_WIN
-        path = QDir::rootPath(); // on Windows, "My Computer" is the whole namespace
-#endif
-        break;
-    default:
-        break; // no such folder on this host
+    for (const auto& [root, standard] : kUserRoots) {
+        if (root == location) {
+            path = QStandardPaths::writableLocation(standard);
+        }
     }
+#ifndef Q_OS_WIN
+    if (location == bl_DRIVES) {
+        path = QDir::rootPath(); // on Windows, "My Computer" is the whole namespace
+    }
+#endif
+    // Any other location has no folder on this host.
     return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
 }
 

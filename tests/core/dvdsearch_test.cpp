@@ -114,5 +114,14 @@ TEST_F(SearchTree, DirHasIfoAndTheFilesOfAFind) {
     EXPECT_EQ(ifoFileNames(at("x")), (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO"}));
 }
 
+TEST_F(SearchTree, TitleFilesOfAFolderInNameOrderWithCaseIgnored) {
+    for (const char* name : {"VTS_02_0.IFO", "vts_01_0.ifo", "VIDEO_TS.IFO", "VTS_01_0.BUP",
+                             "VTS_03_1.VOB", "Vts_03_0.Ifo"}) {
+        put(name, "");
+    }
+    EXPECT_EQ(ifoFileNames(root.string()),
+              (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO", "Vts_03_0.Ifo"}));
+}
+
 } // namespace
 } // namespace kelm

@@ -85,21 +85,5 @@ TEST(IfoLoad, PictureBytesNeedTheWholeAttributes) {
     std::filesystem::remove(file);
 }
 
-TEST(IfoFolder, TitleFilesInNameOrderWithCaseIgnored) {
-    const auto dir = std::filesystem::temp_directory_path() / "kelm-ifo-folder";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    for (const char* name : {"VTS_02_0.IFO", "vts_01_0.ifo", "VIDEO_TS.IFO", "VTS_01_0.BUP",
-                             "VTS_03_1.VOB", "Vts_03_0.Ifo"}) {
-        std::ofstream(dir / name).close();
-    }
-    std::vector<std::string> names;
-    for (const auto& file : ifoFilesIn(dir)) {
-        names.push_back(file.filename().string());
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO", "Vts_03_0.Ifo"}));
-    std::filesystem::remove_all(dir);
-}
-
 } // namespace
 } // namespace kelm

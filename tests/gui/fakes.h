@@ -123,31 +123,13 @@ public:
     std::optional<QString> openFileName(const QString& filterName,
                                         const QString& pattern) override {
         dialogs << QStringLiteral("open: %1 (%2)").arg(filterName, pattern);
-        if (fileAnswers.empty()) {
-            QTest::qFail("unscripted open-file dialog", __FILE__, __LINE__);
-            return std::nullopt;
-        }
-        const QString answer = fileAnswers.front();
-        fileAnswers.pop_front();
-        if (answer.isNull()) {
-            return std::nullopt;
-        }
-        return answer;
+        return nextPath(fileAnswers, "unscripted open-file dialog");
     }
 
     std::optional<QString> browseFolder(const FolderBrowseRequest& request) override {
         dialogs << QStringLiteral("folder: ") + request.title;
         folderRequests.push_back(request);
-        if (folderAnswers.empty()) {
-            QTest::qFail("unscripted folder dialog", __FILE__, __LINE__);
-            return std::nullopt;
-        }
-        const QString answer = folderAnswers.front();
-        folderAnswers.pop_front();
-        if (answer.isNull()) {
-            return std::nullopt;
-        }
-        return answer;
+        return nextPath(folderAnswers, "unscripted folder dialog");
     }
 
     QStringList captions;
@@ -157,6 +139,21 @@ public:
     std::deque<QString> fileAnswers;   // a null text: Cancel
     std::deque<QString> folderAnswers; // a null text: Cancel
     std::vector<FolderBrowseRequest> folderRequests;
+
+private:
+    // The next scripted path; a null text answers Cancel.
+    static std::optional<QString> nextPath(std::deque<QString>& answers, const char* unscripted) {
+        if (answers.empty()) {
+            QTest::qFail(unscripted, __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isNull()) {
+            return std::nullopt;
+        }
+        return answer;
+    }
 };
 
 class FakeDrives final : public DriveList {

@@ -133,12 +133,12 @@ protected:
 };
 
 TEST_F(ProfileFile, MissingFileReadsEmptyAndIsCreated) {
-    EXPECT_EQ(readProfileString(file, "S", "k", "default"), "default");
+    EXPECT_EQ(loadIniFile(file).value("S", "k"), std::nullopt);
     IniDocument doc = loadIniFile(file);
     doc.setValue("S", "k", "v");
     saveIniFile(file, doc);
     EXPECT_EQ(contents(file), "[S]\r\nk=v\r\n");
-    EXPECT_EQ(readProfileString(file, "s", "K", "default"), "v");
+    EXPECT_EQ(loadIniFile(file).value("s", "K"), "v");
     EXPECT_FALSE(std::filesystem::exists(dir / "KelmCalc6.ini.tmp"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(ProfileFile, FileThatCannotBeReplacedStaysIntact) {
 
 TEST_F(ProfileFile, FolderInsteadOfFileReadsEmptyAndIsNotReplaced) {
     std::filesystem::create_directory(file);
-    EXPECT_EQ(readProfileString(file, "S", "k", "d"), "d");
+    EXPECT_EQ(loadIniFile(file).value("S", "k"), std::nullopt);
     EXPECT_THROW(saveIniFile(file, IniDocument{}), IniWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(file));
 }
