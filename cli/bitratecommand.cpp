@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelmcalc-cli bitrate: the video bitrate exactly as the result panel shows it.
 #include "cli/commands.h"
 
+#include "core/app/settings.h"
 #include "core/calc/videobitrate.h"
 #include "core/common/intconv.h"
 
-#include <map>
+#include <array>
 #include <memory>
 #include <ostream>
 
@@ -12,56 +14,61 @@ namespace kelm::cli {
 
 namespace {
 
-// The window's control names, as the core reports them, to the options here.
-std::string optionForField(const std::string& field) {
-    static const std::map<std::string, std::string> names{
-        {"Times", "--time"},  {"ncd", "--cds"},   {"size", "--size"},
-        {"audio", "--audio"}, {"osx", "--width"}, {"pg", "--percent"},
-    };
-    const auto it = names.find(field);
-    return it == names.end() ? field : it->second;
+struct BitrateState {
+    BitrateInputs inputs = firstStartBitrateInputs();
+    std::string method = "cbr";
+    std::string format{kScreenFormats[DezaraOptions{}.formatScreen]};
+    int movement = DezaraOptions{}.movIndex + 1;
+    int brightness = DezaraOptions{}.brightness + 1;
+    std::array<FieldOption, 6> fields{{
+        {"Times", "--time", "Running time, e.g. \"1h 45m 30s\" or \"1:45:30\"", &inputs.times},
+        {"ncd", "--cds", "Number of CDs", &inputs.ncd},
+        {"size", "--size", "Size of one CD in MB", &inputs.size},
+        {"audio", "--audio", "Audio bitrate in kbit/s", &inputs.audio},
+        {"osx", "--width", "Display width in pixels (dezara)", &inputs.osx},
+        {"pg", "--percent", "Percentage of the display size (dezara)", &inputs.pg},
+    }};
+};
+
+int indexOf(std::span<const std::string_view> items, std::string_view item) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i] == item) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 } // namespace
 
 Runner addBitrateCommand(CLI::App& app) {
-    auto inputs = std::make_shared<BitrateInputs>();
-    auto method = std::make_shared<std::string>("cbr");
-    auto format = std::make_shared<std::string>("1:1");
-    auto movement = std::make_shared<int>(3);
-    auto brightness = std::make_shared<int>(3);
-
+    auto state = std::make_shared<BitrateState>();
     CLI::App* cmd =
         app.add_subcommand("bitrate", "Video bitrate in kbit/s, as the window shows it");
-    cmd->add_option("--time", inputs->times, "Running time, e.g. \"1h 45m 30s\" or \"1:45:30\"")
-        ->required();
-    cmd->add_option("--cds", inputs->ncd, "Number of CDs")->capture_default_str();
-    cmd->add_option("--size", inputs->size, "Size of one CD in MB")->capture_default_str();
-    cmd->add_option("--audio", inputs->audio, "Audio bitrate in kbit/s")->capture_default_str();
-    cmd->add_option("--method", *method, "Formula")
+    addFieldOptions(cmd, state->fields);
+    cmd->get_option("--time")->required();
+    cmd->add_option("--method", state->method, "Formula")
         ->check(CLI::IsMember({"cbr", "dezara"}))
         ->capture_default_str();
-    cmd->add_option("--width", inputs->osx, "Display width in pixels (dezara)")
+    cmd->add_option("--format", state->format, "Screen format (dezara)")
+        ->check(
+            CLI::IsMember(std::vector<std::string>(kScreenFormats.begin(), kScreenFormats.end())))
         ->capture_default_str();
-    cmd->add_option("--percent", inputs->pg, "Percentage of the display size (dezara)")
+    const int steps = static_cast<int>(kFiveSteps.size());
+    cmd->add_option("--movement", state->movement, "1 = high movement .. 5 = low (dezara)")
+        ->check(CLI::Range(1, steps))
         ->capture_default_str();
-    cmd->add_option("--format", *format, "Screen format (dezara)")
-        ->check(CLI::IsMember({"1:1", "4:3", "16:9"}))
-        ->capture_default_str();
-    cmd->add_option("--movement", *movement, "1 = high movement .. 5 = low (dezara)")
-        ->check(CLI::Range(1, 5))
-        ->capture_default_str();
-    cmd->add_option("--brightness", *brightness, "1 = dark .. 5 = light (dezara)")
-        ->check(CLI::Range(1, 5))
+    cmd->add_option("--brightness", state->brightness, "1 = dark .. 5 = light (dezara)")
+        ->check(CLI::Range(1, steps))
         ->capture_default_str();
 
-    return [=](std::ostream& out, std::ostream& err) {
-        BitrateInputs in = *inputs;
-        in.algorithm =
-            static_cast<int>(*method == "dezara" ? BitrateMethod::Dezara : BitrateMethod::Cbr);
-        in.options.formatScreen = *format == "1:1" ? 0 : *format == "4:3" ? 1 : 2;
-        in.options.movIndex = *movement - 1;
-        in.options.brightness = *brightness - 1;
+    return [state](std::ostream& out, std::ostream& err) {
+        BitrateInputs in = state->inputs;
+        in.algorithm = static_cast<int>(state->method == "dezara" ? BitrateMethod::Dezara
+                                                                  : BitrateMethod::Cbr);
+        in.options.formatScreen = indexOf(kScreenFormats, state->format);
+        in.options.movIndex = state->movement - 1;
+        in.options.brightness = state->brightness - 1;
         try {
             const std::optional<std::int32_t> result = computeVideoBitrate(in);
             if (!result) {
@@ -71,7 +78,8 @@ Runner addBitrateCommand(CLI::App& app) {
             out << intToStr(*result) << '\n';
             return kExitOk;
         } catch (const ConvertError& e) {
-            err << "kelmcalc-cli: " << optionForField(e.field()) << ": " << e.what() << '\n';
+            err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": " << e.what()
+                << '\n';
         } catch (const CalcError& e) {
             err << "kelmcalc-cli: the calculation has no result in range (" << e.what() << ")\n";
         }

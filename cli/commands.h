@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands of kelmcalc-cli. Each registers its options on the parser
 // and returns the function that runs it, which returns the exit status.
 #pragma once
@@ -6,6 +7,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <span>
+#include <string>
 
 namespace kelm::cli {
 
@@ -20,5 +23,18 @@ Runner addBitrateCommand(CLI::App& app);
 Runner addFrameCommand(CLI::App& app);
 Runner addTitlesCommand(CLI::App& app);
 Runner addScanCommand(CLI::App& app);
+Runner addDiscoverCommand(CLI::App& app);
+
+// An option that stands for one of the window's fields: the core names a
+// field that does not convert by its control name, the message by the option.
+struct FieldOption {
+    const char* field;  // the control's name, as the core reports it
+    const char* option; // "--cds"
+    const char* help;
+    std::string* value; // filled with the field's default beforehand
+};
+
+void addFieldOptions(CLI::App* command, std::span<const FieldOption> options);
+std::string optionForField(std::span<const FieldOption> options, const std::string& field);
 
 } // namespace kelm::cli

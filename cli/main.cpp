@@ -1,22 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelmcalc-cli: the calculator's formulas for scripts. Field values are texts
 // converted exactly as the window converts them.
 #include "cli/commands.h"
 
+#include "kelm/buildinfo.h"
+#include "platform/commandline.h"
+
+#include <algorithm>
 #include <iostream>
+
+namespace {
+
+// "--opt=" gives the option the empty text; the parser would otherwise take
+// it as a missing value, or take the next argument as its value.
+std::vector<std::string> withEmptyValuesSplit(const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            optionsEnded = true;
+        }
+        if (!optionsEnded && arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=' &&
+            arg.find('=') == arg.size() - 1) {
+            out.push_back(arg.substr(0, arg.size() - 1));
+            out.emplace_back();
+        } else {
+            out.push_back(arg);
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace kelm::cli;
+    kelm::useUtf8Console();
+    std::string badArgument;
+    const auto args = kelm::utf8Arguments(argc, argv, badArgument);
+    if (!args) {
+        std::cerr << "kelmcalc-cli: " << badArgument << '\n';
+        return kExitUsage;
+    }
+
     CLI::App app{"Kelm's Calc: video bitrate for a DVD film on CDs", "kelmcalc-cli"};
-    app.set_version_flag("--version", std::string("kelmcalc-cli 6.1 (Kelm's Calc SIX.1a)"));
+    // "/time" is a path on POSIX and a file argument everywhere, never an option.
+    app.allow_windows_style_options(false);
+    app.set_version_flag("--version", std::string("kelmcalc-cli ") + kelm::kVersion + " (" +
+                                          kelm::kApplicationTitle + ")");
     app.require_subcommand(1);
 
     const Runner bitrate = addBitrateCommand(app);
     const Runner frame = addFrameCommand(app);
     const Runner titles = addTitlesCommand(app);
     const Runner scan = addScanCommand(app);
+    const Runner discover = addDiscoverCommand(app);
 
+    // CLI11 takes the arguments last first, without the program name.
+    std::vector<std::string> reversed = withEmptyValuesSplit(
+        std::vector<std::string>(args->begin() + (args->empty() ? 0 : 1), args->end()));
+    std::reverse(reversed.begin(), reversed.end());
     try {
-        app.parse(argc, argv);
+        app.parse(reversed);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForAllHelp& e) {
@@ -25,22 +70,19 @@ int main(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "kelmcalc-cli: " << e.what() << '\n';
-        std::cerr
-            << "usage: kelmcalc-cli bitrate|frame|titles|scan [options]   (--help for more)\n";
+        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan|discover [options]"
+                     "   (--help for more)\n";
         return kExitUsage;
     }
 
-    if (app.got_subcommand("bitrate")) {
-        return bitrate(std::cout, std::cerr);
-    }
-    if (app.got_subcommand("frame")) {
-        return frame(std::cout, std::cerr);
-    }
-    if (app.got_subcommand("titles")) {
-        return titles(std::cout, std::cerr);
-    }
-    if (app.got_subcommand("scan")) {
-        return scan(std::cout, std::cerr);
+    const std::pair<const char*, const Runner*> commands[] = {
+        {"bitrate", &bitrate}, {"frame", &frame},       {"titles", &titles},
+        {"scan", &scan},       {"discover", &discover},
+    };
+    for (const auto& [name, run] : commands) {
+        if (app.got_subcommand(name)) {
+            return (*run)(std::cout, std::cerr);
+        }
     }
     return kExitUsage;
 }

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelmcalc-cli scan: the folders holding title files below DIR, in search order.
 #include "cli/commands.h"
 
+#include "cli/escape.h"
 #include "core/common/intconv.h"
 #include "core/dvd/dvdsearch.h"
 
@@ -9,24 +11,43 @@
 
 namespace kelm::cli {
 
-Runner addScanCommand(CLI::App& app) {
-    auto dir = std::make_shared<std::string>();
-    auto depth = std::make_shared<std::string>("1");
-    CLI::App* cmd = app.add_subcommand("scan", "Folders holding vts*.ifo files, searched from DIR");
-    cmd->add_option("DIR", *dir, "Starting folder")->required();
-    cmd->add_option("--depth", *depth, "Subfolder depth limit (negative: no limit)")
-        ->capture_default_str();
+namespace {
 
-    return [=](std::ostream& out, std::ostream& err) {
-        DvdSearch search([depth] { return *depth; }, [](const std::string&) {});
+struct ScanState {
+    std::string dir;
+    std::string depth = "1";
+    bool null = false;
+};
+
+} // namespace
+
+Runner addScanCommand(CLI::App& app) {
+    auto state = std::make_shared<ScanState>();
+    CLI::App* cmd = app.add_subcommand("scan", "Folders holding vts*.ifo files, searched from DIR");
+    cmd->add_option("DIR", state->dir, "Starting folder")->required();
+    cmd->add_option("--depth", state->depth, "Subfolder depth limit (negative: no limit)")
+        ->capture_default_str();
+    cmd->add_flag("-0,--null", state->null,
+                  "End each folder with a NUL byte and print it as it is, for scripts");
+
+    return [state](std::ostream& out, std::ostream& err) {
+        if (state->dir.empty()) {
+            err << "kelmcalc-cli: DIR: the empty text names no folder\n";
+            return kExitBadInput;
+        }
+        DvdSearch search(state->depth);
         try {
-            search.ScanForIfoDirs(*dir, 0);
+            search.ScanForIfoDirs(state->dir, 0);
         } catch (const ConvertError& e) {
             err << "kelmcalc-cli: --depth: " << e.what() << '\n';
             return kExitBadInput;
         }
         for (const std::string& found : search.FoundDirs) {
-            out << found << '\n';
+            if (state->null) {
+                out << found << '\0';
+            } else {
+                out << escapedName(found) << '\n';
+            }
         }
         return kExitOk;
     };

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelmcalc-cli titles: the title list as "Open IFO" fills it for one file, or
 // as a disc folder's title files fill it together.
 #include "cli/commands.h"
 
+#include "cli/escape.h"
 #include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
+#include "platform/pathtext.h"
 
 #include <filesystem>
 #include <memory>
@@ -17,18 +20,19 @@ Runner addTitlesCommand(CLI::App& app) {
         "titles", "Titles of one vts*.ifo file, or of every vts*.ifo file of a folder");
     cmd->add_option("PATH", *path, "A title-set information file or a folder")->required();
 
-    return [=](std::ostream& out, std::ostream& err) {
+    return [path](std::ostream& out, std::ostream& err) {
         std::error_code ec;
-        const std::filesystem::path target(*path);
+        const std::filesystem::path target = pathFromBytes(*path);
         const bool folder = std::filesystem::is_directory(target, ec);
         if (!folder && !std::filesystem::exists(target, ec)) {
-            err << "kelmcalc-cli: PATH: '" << *path << "' does not exist\n";
+            err << "kelmcalc-cli: PATH: '" << escapedName(*path) << "' does not exist\n";
             return kExitBadInput;
         }
         std::vector<std::filesystem::path> files;
         if (folder) {
-            for (const std::string& name : ifoFileNames(target.string())) {
-                files.push_back(target / name);
+            const std::string dir = withSeparator(*path);
+            for (const std::string& name : ifoFileNames(dir)) {
+                files.push_back(pathFromBytes(dir + name));
             }
         } else {
             files.push_back(target);
@@ -38,16 +42,14 @@ Runner addTitlesCommand(CLI::App& app) {
         std::vector<std::string> items;
         std::optional<PictureSize> picture;
         for (const auto& file : files) {
-            const IfoTitles titles = loadIfoTitles(file, store);
-            for (const std::string& text : titles.texts) {
-                insertTitle(items, text);
-            }
+            IfoTitles titles = loadIfoTitles(file, store);
+            insertTitles(items, std::move(titles.texts));
             if (titles.picture) {
                 picture = titles.picture;
             }
         }
         if (items.empty()) {
-            err << "kelmcalc-cli: PATH: no titles in '" << *path << "'\n";
+            err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";
             return kExitBadInput;
         }
         for (const std::string& item : items) {

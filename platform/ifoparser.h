@@ -33,7 +33,7 @@ private:
     std::size_t size_;
 };
 
-// Opens a file for reading; nullopt-like empty source when it cannot be opened.
+// Opens a file for reading; nullptr when it cannot be opened.
 std::unique_ptr<ByteSource> openFileSource(const std::filesystem::path& path);
 
 struct PgcTime {

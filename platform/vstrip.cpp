@@ -1,6 +1,7 @@
 #include "platform/vstrip.h"
 
 #include "platform/ifoparser.h"
+#include "platform/pathtext.h"
 
 #include <map>
 #include <vector>
@@ -35,7 +36,7 @@ std::uint32_t ifoOpen(const char* path, std::uint32_t /*flags*/) {
     if (path == nullptr) {
         return 0;
     }
-    const std::unique_ptr<ByteSource> source = openFileSource(path);
+    const std::unique_ptr<ByteSource> source = openFileSource(pathFromBytes(path));
     if (!source) {
         return 0;
     }

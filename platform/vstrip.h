@@ -13,7 +13,7 @@ std::uint8_t aspi_Init();
 void aspi_Done();
 
 // Opens a title-set information file; 0 when it is not one or cannot be
-// read. `flags` is always 0.
+// read. `path` is the path's bytes (see pathToBytes); `flags` is always 0.
 std::uint32_t ifoOpen(const char* path, std::uint32_t flags);
 
 // The number of program chains (titles) of an open file; 0 for handle 0.

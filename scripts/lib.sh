@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libcli11-dev libgtest-dev fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
 TEST_PACKAGES=(clang libclang-rt-14-dev)
 

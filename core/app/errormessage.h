@@ -2,11 +2,11 @@
 // added when the last character sorts above ".".
 #pragma once
 
+#include "kelm/buildinfo.h" // kApplicationTitle
+
 #include <string>
 
 namespace kelm {
-
-inline constexpr const char* kApplicationTitle = "Kelm's Calc SIX.1a";
 
 std::string errorBoxText(std::string message);
 

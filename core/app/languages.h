@@ -1,12 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interface language files: "*.lang" profile files whose section "Language"
-// maps control names to captions.
+// maps control names to captions. File names are bytes, as the file system
+// gives them.
 #pragma once
 
-#include "core/app/inifile.h"
+#include "core/app/typedinifile.h"
 
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,13 +40,39 @@ inline constexpr std::array<std::string_view, 42> kMainWindowTranslatable{
 inline constexpr std::array<std::string_view, 3> kDezaraTranslatable{"RLabel1", "RLabel2",
                                                                      "RLabel3"};
 
-// Every entry of `folder` named "*.lang" (case ignored), hidden ones and
-// folders included, in name order with case ignored.
+// The names of every entry of `folder` named "*.lang" (case ignored), hidden
+// ones and folders included, in name order with case ignored.
 std::vector<std::string> listLanguageFiles(const std::filesystem::path& folder);
 
-// A name with a path separator or ".." could reach outside the folder it is
-// looked up in.
+// A name that could reach outside the folder it is looked up in: empty, "."
+// or "..", or holding a path separator. ("a..b.lang" is a bare name.)
 bool isBareFileName(std::string_view name);
+
+// The file `name` in `folder`: the entry of exactly that name, else one whose
+// name differs only in letter case; nullopt for a name that is not bare or
+// that no entry has.
+std::optional<std::filesystem::path> findLanguageFile(const std::filesystem::path& folder,
+                                                      std::string_view name);
+
+// Where language files are listed and where their texts are read.
+struct LanguagePlaces {
+    std::vector<std::filesystem::path> listFrom;   // listed in this order; a later folder's
+                                                   // file takes the place of an earlier one's
+    std::optional<std::filesystem::path> readFrom; // every name is read here; nullopt: where listed
+};
+
+struct LanguageEntry {
+    std::string name;           // the bare file name, as bytes
+    std::filesystem::path file; // where its texts are read
+};
+
+// The language files of every listing folder, in name order with case ignored.
+std::vector<LanguageEntry> listLanguages(const LanguagePlaces& places);
+
+// The file a saved language name is applied from: its exact name, else one
+// that differs only in letter case; nullopt when there is none.
+std::optional<std::filesystem::path> savedLanguageFile(const LanguagePlaces& places,
+                                                       std::string_view name);
 
 // The non-empty captions that `file` gives for the named controls.
 std::map<std::string, std::string> readCaptions(const IniFile& file,

@@ -1,14 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/settings.h"
+
+#include "core/common/intconv.h"
 
 namespace kelm {
 
 namespace {
+
 constexpr const char* S = kSettingsSection;
 
-std::string dvdSelKey(std::size_t position) {
-    return "DVDSel" + std::to_string(position);
+std::string driveCheckKey(std::size_t position) {
+    return std::string(kDriveCheckKey) + std::to_string(position);
 }
+
+SettingValue firstStart(const SettingKey& row, std::string_view defaultStartDir) {
+    switch (row.kind) {
+    case SettingKind::ItemIndex:
+        return strToInt(row.firstStart);
+    case SettingKind::Boolean:
+        return strToInt(row.firstStart) != 0;
+    case SettingKind::Text:
+    case SettingKind::Bytes:
+        break;
+    }
+    return std::string(row.key == "StartDir" ? defaultStartDir : row.firstStart);
+}
+
 } // namespace
+
+const std::string& Settings::text(std::string_view key) const {
+    return std::get<std::string>(values[settingIndex(key)]);
+}
+
+std::int32_t Settings::index(std::string_view key) const {
+    return std::get<std::int32_t>(values[settingIndex(key)]);
+}
+
+bool Settings::flag(std::string_view key) const {
+    return std::get<bool>(values[settingIndex(key)]);
+}
+
+void Settings::set(std::string_view key, SettingValue value) {
+    values[settingIndex(key)] = std::move(value);
+}
 
 std::string defaultStartFolder(const std::string& homeFolder) {
 #ifdef _WIN32
@@ -22,51 +56,88 @@ std::string defaultStartFolder(const std::string& homeFolder) {
 #endif
 }
 
-Settings readSettings(const IniFile& file, std::size_t driveCount,
-                      const std::string& defaultStartDir) {
-    const Settings d;
+Settings firstStartSettings(std::size_t driveCount, std::string_view defaultStartDir) {
     Settings s;
-    s.audioBitrate = file.readString(S, "AudioBitrate", d.audioBitrate);
-    s.numberCds = file.readString(S, "NumberCDs", d.numberCds);
-    s.cdSize = file.readString(S, "CDsize", d.cdSize);
-    s.movieTimeAlgorithm = file.readInteger(S, "MovieTimeAlgorithm", d.movieTimeAlgorithm);
-    s.outputScreenX = file.readString(S, "OutputScreenX", d.outputScreenX);
-    s.outputScreenY = file.readString(S, "OutputScreenY", d.outputScreenY);
-    s.percentual = file.readString(S, "Percentual", d.percentual);
-    s.screenSizeAlgorithm = file.readInteger(S, "ScreenSizeAlgorithm", d.screenSizeAlgorithm);
-    s.language = file.readString(S, "Language", "");
-    s.autoCalc = file.readBool(S, "AutoCalc", d.autoCalc);
-    s.autoInsert = file.readBool(S, "AutoInsert", d.autoInsert);
-    s.autoDvd = file.readBool(S, "AutoDVD", d.autoDvd);
-    s.autoDir = file.readBool(S, "AutoDir", d.autoDir);
-    s.startDir = file.readString(S, "StartDir", defaultStartDir);
-    s.dirLevel = file.readString(S, "DirLevel", d.dirLevel);
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        s.values[i] = firstStart(kSettingKeys[i], defaultStartDir);
+    }
+    s.driveChecks.assign(driveCount, true);
+    return s;
+}
+
+BitrateInputs firstStartBitrateInputs() {
+    BitrateInputs in;
+    in.ncd = firstStartValue("NumberCDs");
+    in.size = firstStartValue("CDsize");
+    in.audio = firstStartValue("AudioBitrate");
+    in.algorithm = strToInt(firstStartValue("MovieTimeAlgorithm"));
+    in.osx = firstStartValue("OutputScreenX");
+    in.pg = firstStartValue("Percentual");
+    return in;
+}
+
+Settings readSettings(const IniFile& file, std::size_t driveCount,
+                      std::string_view defaultStartDir) {
+    Settings s = firstStartSettings(driveCount, defaultStartDir);
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const SettingKey& row = kSettingKeys[i];
+        SettingValue& value = s.values[i];
+        switch (row.kind) {
+        case SettingKind::Text:
+            value = file.readString(S, row.key, std::get<std::string>(value));
+            break;
+        case SettingKind::Bytes:
+            value = file.readBytes(S, row.key, std::get<std::string>(value));
+            break;
+        case SettingKind::ItemIndex:
+            value = file.readInteger(S, row.key, std::get<std::int32_t>(value));
+            break;
+        case SettingKind::Boolean:
+            value = file.readBool(S, row.key, std::get<bool>(value));
+            break;
+        }
+    }
     for (std::size_t i = 0; i < driveCount; ++i) {
-        s.dvdSel.push_back(file.readBool(S, dvdSelKey(i), true));
+        s.driveChecks[i] = file.readBool(S, driveCheckKey(i), true);
     }
     return s;
 }
 
-void writeSettings(IniFile& file, const Settings& s) {
-    file.writeString(S, "AudioBitrate", s.audioBitrate);
-    file.writeString(S, "NumberCDs", s.numberCds);
-    file.writeString(S, "CDsize", s.cdSize);
-    file.writeInteger(S, "MovieTimeAlgorithm", s.movieTimeAlgorithm);
-    file.writeString(S, "OutputScreenX", s.outputScreenX);
-    file.writeString(S, "OutputScreenY", s.outputScreenY);
-    file.writeString(S, "Percentual", s.percentual);
-    file.writeInteger(S, "ScreenSizeAlgorithm", s.screenSizeAlgorithm);
-    file.writeBool(S, "AutoCalc", s.autoCalc);
-    file.writeBool(S, "AutoInsert", s.autoInsert);
-    file.writeBool(S, "AutoDVD", s.autoDvd);
-    file.writeBool(S, "AutoDir", s.autoDir);
-    file.writeString(S, "StartDir", s.startDir);
-    file.writeString(S, "DirLevel", s.dirLevel);
-    for (std::size_t i = 0; i < s.dvdSel.size(); ++i) {
-        file.writeBool(S, dvdSelKey(i), s.dvdSel[i]);
+namespace {
+
+void writeOne(IniFile& file, const SettingKey& row, const SettingValue& value) {
+    switch (row.kind) {
+    case SettingKind::Text:
+        file.writeString(S, row.key, std::get<std::string>(value));
+        break;
+    case SettingKind::Bytes:
+        file.writeBytes(S, row.key, std::get<std::string>(value));
+        break;
+    case SettingKind::ItemIndex:
+        file.writeInteger(S, row.key, std::get<std::int32_t>(value));
+        break;
+    case SettingKind::Boolean:
+        file.writeBool(S, row.key, std::get<bool>(value));
+        break;
     }
-    if (s.language) {
-        file.writeString(S, "Language", *s.language);
+}
+
+} // namespace
+
+void writeSettings(IniFile& file, const Settings& s) {
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        if (!kSettingKeys[i].writtenLast) {
+            writeOne(file, kSettingKeys[i], s.values[i]);
+        }
+    }
+    for (std::size_t i = 0; i < s.driveChecks.size(); ++i) {
+        file.writeBool(S, driveCheckKey(i), s.driveChecks[i]);
+    }
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const auto* text = std::get_if<std::string>(&s.values[i]);
+        if (kSettingKeys[i].writtenLast && !(text != nullptr && text->empty())) {
+            writeOne(file, kSettingKeys[i], s.values[i]);
+        }
     }
 }
 

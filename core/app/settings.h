@@ -1,11 +1,20 @@
-// The user's choices kept in KelmCalc6.ini, section "Settings": the keys, their
-// defaults and the order in which they are read and written.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The user's choices kept in KelmCalc6.ini, section "Settings": one table of
+// keys that reading and writing both walk, with each key's kind, its
+// first-start value and the control it belongs to. Adding a setting is one
+// row of kSettingKeys.
 #pragma once
 
-#include "core/app/inifile.h"
+#include "core/app/typedinifile.h"
+#include "core/calc/videobitrate.h"
 
-#include <optional>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace kelm {
@@ -13,35 +22,89 @@ namespace kelm {
 inline constexpr const char* kSettingsFileName = "KelmCalc6.ini";
 inline constexpr const char* kSettingsSection = "Settings";
 
+enum class SettingKind {
+    Text,      // a control's text, written as it is and read back unchanged
+    Bytes,     // a name or path, kept as its bytes
+    ItemIndex, // the selected position of a fixed list; -1 for none
+    Boolean,   // "1" checked, "0" not
+};
+
+struct SettingKey {
+    std::string_view key;
+    SettingKind kind;
+    std::string_view firstStart; // the value without a settings file
+    std::string_view control;    // where it is read into and written from
+    bool writtenLast = false;    // after every other key, and only when not empty
+};
+
+// In the order the keys are read. "StartDir" starts at the host's default
+// folder (defaultStartFolder), so its row holds none.
+inline constexpr std::array<SettingKey, 15> kSettingKeys{{
+    {"AudioBitrate", SettingKind::Text, "96", "audio"},
+    {"NumberCDs", SettingKind::Text, "1", "ncd"},
+    {"CDsize", SettingKind::Text, "700", "size"},
+    {"MovieTimeAlgorithm", SettingKind::ItemIndex, "0", "Algorithm"},
+    {"OutputScreenX", SettingKind::Text, "800", "osx"},
+    {"OutputScreenY", SettingKind::Text, "600", "osy"},
+    {"Percentual", SettingKind::Text, "75", "pg"},
+    {"ScreenSizeAlgorithm", SettingKind::ItemIndex, "0", "algo"},
+    {"Language", SettingKind::Bytes, "", "Languages", true},
+    {"AutoCalc", SettingKind::Boolean, "1", "AutoCalc"},
+    {"AutoInsert", SettingKind::Boolean, "1", "AutoInsert"},
+    {"AutoDVD", SettingKind::Boolean, "1", "AutoDVD"},
+    {"AutoDir", SettingKind::Boolean, "1", "AutoDir"},
+    {"StartDir", SettingKind::Bytes, "", "StartFolder"},
+    {"DirLevel", SettingKind::Text, "1", "DirLevel"},
+}};
+
+// "DVDSel" followed by a position of the drive list: that entry's check mark,
+// checked without a settings file. Written after the keys above.
+inline constexpr std::string_view kDriveCheckKey = "DVDSel";
+
+// The row of `key`; fails to compile in a constant expression for an unknown key.
+constexpr std::size_t settingIndex(std::string_view key) {
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        if (kSettingKeys[i].key == key) {
+            return i;
+        }
+    }
+    throw std::logic_error("no such setting");
+}
+
+constexpr std::string_view firstStartValue(std::string_view key) {
+    return kSettingKeys[settingIndex(key)].firstStart;
+}
+
+using SettingValue = std::variant<std::string, std::int32_t, bool>;
+
 struct Settings {
-    std::string audioBitrate = "96";
-    std::string numberCds = "1";
-    std::string cdSize = "700";
-    int movieTimeAlgorithm = 0; // item index; -1 when nothing is selected
-    std::string outputScreenX = "800";
-    std::string outputScreenY = "600";
-    std::string percentual = "75";
-    int screenSizeAlgorithm = 0;
-    // Read: the saved name or empty. Written only when an entry is selected.
-    std::optional<std::string> language;
-    bool autoCalc = true;
-    bool autoInsert = true;
-    bool autoDvd = true;
-    bool autoDir = true;
-    std::string startDir;
-    std::string dirLevel = "1";
-    std::vector<bool> dvdSel; // check mark per drive list position
+    // One value per row of kSettingKeys: a string for Text and Bytes, an
+    // integer for ItemIndex, a bool for Boolean.
+    std::array<SettingValue, kSettingKeys.size()> values;
+    std::vector<bool> driveChecks; // per drive list position
+
+    const std::string& text(std::string_view key) const;
+    std::int32_t index(std::string_view key) const;
+    bool flag(std::string_view key) const;
+    void set(std::string_view key, SettingValue value);
 };
 
 // "C:\" on Windows; elsewhere the home folder with a closing separator.
 std::string defaultStartFolder(const std::string& homeFolder);
 
-// Reads every key in order; `driveCount` "DVDSel" keys. Missing keys, and
-// item indices that are not integers, give the defaults.
-Settings readSettings(const IniFile& file, std::size_t driveCount,
-                      const std::string& defaultStartDir);
+// The first-start values; `driveCount` check marks.
+Settings firstStartSettings(std::size_t driveCount, std::string_view defaultStartDir);
 
-// Writes every key in order, "Language" last and only when it has a value.
+// The calculator's inputs as a first start shows them (no running time).
+BitrateInputs firstStartBitrateInputs();
+
+// Reads every key in order and `driveCount` drive check marks. Missing keys,
+// and item indices that are not integers, give the first-start values.
+Settings readSettings(const IniFile& file, std::size_t driveCount,
+                      std::string_view defaultStartDir);
+
+// Writes every key in order, then the drive check marks, then the keys
+// written last ("Language") when they hold a value.
 void writeSettings(IniFile& file, const Settings& settings);
 
 } // namespace kelm

@@ -47,14 +47,13 @@ constexpr std::array<std::int32_t, 5> kBrightnessOffsets{2000, 1200, 200, -1200,
 
 } // namespace
 
-std::int32_t cbrBitrate(const RunningTime& t, std::int32_t ncd, std::int32_t size,
-                        std::int32_t audio) {
-    const std::int32_t totalKb = wrapMul(wrapMul(ncd, size), 1000);
+std::int32_t cbrBitrate(const RunningTime& t, const DiscFields& disc) {
+    const std::int32_t totalKb = wrapMul(wrapMul(disc.ncd, disc.size), 1000);
     const std::int32_t totalSeconds =
         wrapAdd(wrapAdd(wrapMul(t.hours, 3600), wrapMul(t.minutes, 60)), t.seconds);
     long double x = static_cast<long double>(totalKb) / static_cast<long double>(totalSeconds);
     x = x * 8;
-    return wrapSub(truncate(x), audio);
+    return wrapSub(truncate(x), disc.audio);
 }
 
 std::int32_t dezaraWidthTerm(std::int32_t widthStep) {
@@ -118,20 +117,19 @@ std::int32_t dezaraCapacityRule(std::int32_t totalMb, std::int32_t base, std::in
     return wrapAdd(d, 5500);
 }
 
-std::int32_t dezaraBitrate(const RunningTime& t, std::int32_t audio, std::int32_t ncd,
-                           std::int32_t size, std::int32_t osx, std::int32_t pg,
+std::int32_t dezaraBitrate(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
                            const DezaraOptions& options) {
-    const std::int32_t audioTerm = wrapMul(wrapDiv(audio, 8), 60);
+    const std::int32_t audioTerm = wrapMul(wrapDiv(disc.audio, 8), 60);
     std::int32_t minutes = wrapAdd(wrapMul(t.hours, 60), t.minutes);
     if (t.seconds != 0) {
         minutes = wrapAdd(minutes, 1); // a started minute counts as a whole one
     }
-    const std::int32_t totalMb = wrapMul(ncd, size);
+    const std::int32_t totalMb = wrapMul(disc.ncd, disc.size);
     const std::int32_t n = wrapSub(wrapMul(totalMb, 1000), wrapMul(audioTerm, minutes));
     const long double divisor = static_cast<long double>(minutes) * kDezaraFactor;
     const std::int32_t base = roundEven(static_cast<long double>(n) / divisor);
 
-    std::int32_t width = wrapDiv(wrapMul(osx, pg), 100);
+    std::int32_t width = wrapDiv(wrapMul(output.osx, output.pg), 100);
     if (width > 720) {
         width = 720;
     }
@@ -160,18 +158,23 @@ std::optional<std::int32_t> computeVideoBitrate(const BitrateInputs& in) {
     }
     switch (in.algorithm) {
     case static_cast<int>(BitrateMethod::Cbr): {
-        const std::int32_t ncd = strToIntField(in.ncd, "ncd");
-        const std::int32_t size = strToIntField(in.size, "size");
-        const std::int32_t audio = strToIntField(in.audio, "audio");
-        return cbrBitrate(*time, ncd, size, audio);
+        // Each method converts its fields in its own order, which decides
+        // which field an error names when several are bad.
+        DiscFields disc;
+        disc.ncd = strToIntField(in.ncd, "ncd");
+        disc.size = strToIntField(in.size, "size");
+        disc.audio = strToIntField(in.audio, "audio");
+        return cbrBitrate(*time, disc);
     }
     case static_cast<int>(BitrateMethod::Dezara): {
-        const std::int32_t audio = strToIntField(in.audio, "audio");
-        const std::int32_t ncd = strToIntField(in.ncd, "ncd");
-        const std::int32_t size = strToIntField(in.size, "size");
-        const std::int32_t osx = strToIntField(in.osx, "osx");
-        const std::int32_t pg = strToIntField(in.pg, "pg");
-        return dezaraBitrate(*time, audio, ncd, size, osx, pg, in.options);
+        DiscFields disc;
+        disc.audio = strToIntField(in.audio, "audio");
+        disc.ncd = strToIntField(in.ncd, "ncd");
+        disc.size = strToIntField(in.size, "size");
+        OutputFields output;
+        output.osx = strToIntField(in.osx, "osx");
+        output.pg = strToIntField(in.pg, "pg");
+        return dezaraBitrate(*time, disc, output, in.options);
     }
     default:
         return std::nullopt; // no method selected: nothing to calculate

@@ -1,37 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/dvdsearch.h"
 
 #include "core/common/intconv.h"
-#include "platform/filesearch.h"
+#include "core/common/nameorder.h"
+#include "core/common/wildcard.h"
+#include "platform/pathtext.h"
+
+#include <algorithm>
 
 namespace kelm {
 
-namespace {
-constexpr const char* kIfoPattern = "vts*.ifo";
+std::vector<FolderEntry> sortedListing(const std::filesystem::path& folder) {
+    std::vector<FolderEntry> entries = listFolder(folder);
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        return nameOrderLess(a.name, b.name);
+    });
+    return entries;
+}
 
-bool holdsIfo(const std::vector<FolderEntry>& entries) {
+std::vector<std::string> titleFileNames(const std::vector<FolderEntry>& entries) {
+    std::vector<std::string> names;
     for (const FolderEntry& entry : entries) {
-        if (!entry.isFolder && matchesPattern(entry.name, kIfoPattern)) {
-            return true;
+        if (entry.isFile && matchesPattern(entry.name, kTitleFilePattern)) {
+            names.push_back(entry.name);
         }
     }
-    return false;
-}
-} // namespace
-
-std::string withSeparator(std::string dir) {
-    if (dir.empty() || (dir.back() != kPathSeparator && dir.back() != '/')) {
-        dir += kPathSeparator;
-    }
-    return dir;
+    return names;
 }
 
-DvdSearch::DvdSearch(std::function<std::string()> depthLimit,
-                     std::function<void(const std::string& dir)> loadDir)
-    : depthLimit_(std::move(depthLimit)), loadDir_(std::move(loadDir)) {}
+std::vector<std::string> ifoFileNames(const std::string& dir) {
+    return titleFileNames(sortedListing(pathFromBytes(dir)));
+}
+
+DvdSearch::DvdSearch(std::string depthLimit) : depthLimit_(std::move(depthLimit)) {}
 
 void DvdSearch::DirHasIfo(const std::string& dir) {
     const std::string folder = withSeparator(dir);
-    if (holdsIfo(listFolder(folder))) {
+    if (!titleFileNames(sortedListing(pathFromBytes(folder))).empty()) {
         FoundDirs.push_back(folder);
     }
 }
@@ -39,23 +44,27 @@ void DvdSearch::DirHasIfo(const std::string& dir) {
 void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
     if (depth == 0) {
         FoundDirs.clear();
-        visited_.clear();
+        shallowest_.clear();
+        found_.clear();
     }
     const std::string folder = withSeparator(dir);
-    // A folder reached again through a link is not searched again, so a link
-    // loop cannot make the search run forever.
-    if (const auto identity = folderIdentity(folder)) {
-        if (!visited_.insert(*identity).second) {
-            return;
+    const std::filesystem::path path = pathFromBytes(folder);
+    const auto identity = folderIdentity(path);
+    if (identity) {
+        const auto [it, first] = shallowest_.emplace(*identity, depth);
+        if (!first) {
+            if (depth >= it->second) {
+                return;
+            }
+            it->second = depth;
         }
     }
     // One listing serves both the title-file test and the subfolders.
-    const std::vector<FolderEntry> entries = listFolder(folder);
-    if (holdsIfo(entries)) {
+    const std::vector<FolderEntry> entries = sortedListing(path);
+    if (!titleFileNames(entries).empty() && (!identity || found_.insert(*identity).second)) {
         FoundDirs.push_back(folder);
     }
-    const std::string limitText = depthLimit_();
-    const std::int32_t limit = strToInt(limitText);
+    const std::int32_t limit = strToInt(depthLimit_);
     if (depth != limit) {
         for (const FolderEntry& entry : entries) {
             if (entry.isFolder && entry.name.front() != '.') {
@@ -63,17 +72,6 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
             }
         }
     }
-    if (depth == 0 && FoundDirs.size() == 1) {
-        loadDir_(FoundDirs.front());
-    }
-}
-
-std::vector<std::string> ifoFileNames(const std::string& dir) {
-    std::vector<std::string> names;
-    for (FolderEntry& entry : findEntries(dir, kIfoPattern, false)) {
-        names.push_back(std::move(entry.name));
-    }
-    return names;
 }
 
 } // namespace kelm

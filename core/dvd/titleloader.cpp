@@ -1,5 +1,6 @@
 #include "core/dvd/titleloader.h"
 
+#include "platform/pathtext.h"
 #include "platform/vstrip.h"
 
 #include <fstream>
@@ -38,7 +39,7 @@ IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store) {
     const auto attributes = readTitleVideoAttributes(file);
     store.reset();
 
-    const std::uint32_t handle = ifoOpen(file.string().c_str(), 0);
+    const std::uint32_t handle = ifoOpen(pathToBytes(file).c_str(), 0);
     if (handle != 0) {
         const std::uint32_t count = ifoGetNumPGCI(handle);
         store.TitleCount = static_cast<std::int32_t>(count);

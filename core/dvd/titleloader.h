@@ -21,7 +21,9 @@ struct TTitleInfo {
     std::unique_ptr<std::uint8_t[]> Buffer;
 };
 
-// The titles of the file loaded last.
+// The titles of the file loaded last. Nothing in the program reads it back:
+// it is kept because the loader fills it as the DVD library's callers do, and
+// tests read it to see what the library reported.
 struct TitleStore {
     std::vector<TTitleInfo> TitleInfos;
     std::int32_t TitleCount = 0;

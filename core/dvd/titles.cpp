@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titles.h"
 
-#include "platform/filesearch.h"
+#include "core/common/nameorder.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace kelm {
 
@@ -29,6 +31,20 @@ std::size_t insertTitle(std::vector<std::string>& items, const std::string& text
     const std::size_t at = titleInsertPosition(items, text);
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), text);
     return at;
+}
+
+void insertTitles(std::vector<std::string>& items, std::vector<std::string> texts) {
+    const auto less = [](const std::string& a, const std::string& b) {
+        return titleTextLess(a, b);
+    };
+    std::stable_sort(texts.begin(), texts.end(), less);
+    std::vector<std::string> merged;
+    merged.reserve(items.size() + texts.size());
+    // std::merge takes equal elements from the first range first.
+    std::merge(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()),
+               std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()),
+               std::back_inserter(merged), less);
+    items = std::move(merged);
 }
 
 std::optional<PictureSize> pictureSizeFromAttributes(std::uint8_t first, std::uint8_t second) {

@@ -23,6 +23,10 @@ std::size_t titleInsertPosition(std::span<const std::string> items, std::string_
 // Inserts `text` at its place in a sorted list; returns where it went.
 std::size_t insertTitle(std::vector<std::string>& items, const std::string& text);
 
+// Inserts all `texts` as one insertTitle after the other would, in one merge:
+// equal texts go after those already there, in the order given.
+void insertTitles(std::vector<std::string>& items, std::vector<std::string> texts);
+
 struct PictureSize {
     std::int32_t width = 0;
     std::int32_t height = 0;

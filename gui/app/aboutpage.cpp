@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/aboutpage.h"
 
 #include "gui/app/aboutinfo.h"
 #include "gui/app/controls.h"
 #include "gui/app/pictures.h"
+
+#include <QMouseEvent>
 
 namespace kelm {
 
@@ -44,29 +47,55 @@ QString aboutWebTarget() {
     return QString::fromUtf8(about::kWeb);
 }
 
-AboutPage buildAboutPage(QWidget* page) {
-    AboutPage p;
-    p.TabSheet3 = page;
-    p.Image1 = makePicture(page, "Image1", standardPicture(QStyle::SP_DriveCDIcon, 32), 24, 48);
-    p.Label9 = makeBigText(page, "Label9", QStringLiteral("Kelm's Calc"), 72, 56,
-                           {QStringLiteral("Tahoma"), 32, false, false, colours::kGreen});
+AboutPage::AboutPage(QWidget* page, ShellOpen* shell) : QObject(page), shell_(shell) {
+    makePicture(page, "Image1", "app", 32, 24, 48);
+    QLabel* label9 = makeBigText(page, "Label9", QStringLiteral("Kelm's Calc"), 72, 56,
+                                 {QStringLiteral("Tahoma"), 32, false, false, colours::kGreen});
     // A face wider than the design's would run into "SIX": shrink it to fit.
-    shrinkToWidth(p.Label9, 232 - 72 - 2);
-    p.Label28 = makeBigText(page, "Label28", QStringLiteral("SIX"), 232, 56,
-                            {QStringLiteral("Arial"), 35, true, false, Qt::red});
-    p.Label29 = makeBigText(page, "Label29", QStringLiteral("."), 280, 48,
-                            {QStringLiteral("Arial Black"), 36, false, false, Qt::black});
-    p.Label30 = makeBigText(page, "Label30", QStringLiteral("1"), 288, 56,
-                            {QStringLiteral("Arial"), 35, true, false, Qt::blue});
-    p.Label10 = makeBigText(page, "Label10", QString::fromUtf8(about::kCredit), 96, 104,
-                            {QStringLiteral("Comic Sans MS"), 16, false, false, QColor()});
-    p.Label11 = makeBigText(page, "Label11", QStringLiteral("e-mail"), 40, 144,
-                            {QStringLiteral("Tahoma"), 16, false, false, QColor()});
-    p.Label13 = makeLink(page, "Label13", QString::fromUtf8(about::kEmail), 88, 144);
-    p.Label12 = makeBigText(page, "Label12", QStringLiteral("www"), 48, 200,
-                            {QStringLiteral("Tahoma"), 16, false, false, QColor()});
-    p.Label14 = makeLink(page, "Label14", QString::fromUtf8(about::kWeb), 88, 200);
-    return p;
+    shrinkToWidth(label9, 232 - 72 - 2);
+    makeBigText(page, "Label28", QStringLiteral("SIX"), 232, 56,
+                {QStringLiteral("Arial"), 35, true, false, Qt::red});
+    makeBigText(page, "Label29", QStringLiteral("."), 280, 48,
+                {QStringLiteral("Arial Black"), 36, false, false, Qt::black});
+    makeBigText(page, "Label30", QStringLiteral("1"), 288, 56,
+                {QStringLiteral("Arial"), 35, true, false, Qt::blue});
+    makeBigText(page, "Label10", QString::fromUtf8(about::kCredit), 96, 104,
+                {QStringLiteral("Comic Sans MS"), 16, false, false, QColor()});
+    makeBigText(page, "Label11", QStringLiteral("e-mail"), 40, 144,
+                {QStringLiteral("Tahoma"), 16, false, false, QColor()});
+    label13_ = makeLink(page, "Label13", QString::fromUtf8(about::kEmail), 88, 144);
+    makeBigText(page, "Label12", QStringLiteral("www"), 48, 200,
+                {QStringLiteral("Tahoma"), 16, false, false, QColor()});
+    label14_ = makeLink(page, "Label14", QString::fromUtf8(about::kWeb), 88, 200);
+    label13_->installEventFilter(this);
+    label14_->installEventFilter(this);
+}
+
+void AboutPage::Label13Click() {
+    shell_->open(aboutEmailTarget());
+}
+
+void AboutPage::Label14Click() {
+    shell_->open(aboutWebTarget());
+}
+
+bool AboutPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const auto* label = qobject_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::LeftButton && label != nullptr &&
+            label->rect().contains(mouse->position().toPoint())) {
+            if (watched == label13_) {
+                emit clicked13();
+                return true;
+            }
+            if (watched == label14_) {
+                emit clicked14();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kelm

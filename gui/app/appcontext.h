@@ -1,19 +1,21 @@
-// Everything the main window takes from outside: the folders it works with and
-// the host services. main() passes the real ones, tests pass fakes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything the main window takes from outside: the places of its files,
+// the user's home folder and the host services. main() passes the real ones,
+// tests pass temporary folders and fakes.
 #pragma once
 
+#include "core/app/places.h"
 #include "gui/app/services.h"
 #include "platform/drives.h"
 #include "platform/registry.h"
 
-#include <QString>
+#include <filesystem>
 
 namespace kelm {
 
 struct AppContext {
-    QString exeDir;     // folder of the executable, with a closing separator
-    QString currentDir; // the process's current folder, where language files are listed
-    QString homeDir;    // the user's home folder
+    ProgramPlaces places;
+    std::filesystem::path homeDir; // the default starting folder's base
     Clipboard* clipboard = nullptr;
     Registry* registry = nullptr;
     DriveList* drives = nullptr;

@@ -1,7 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/controls.h"
 
+#include "platform/encoding.h"
+
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 
 #include <algorithm>
 
@@ -10,12 +16,37 @@ namespace kelm {
 namespace {
 // Marks labels without a fixed size, which grow and shrink with their text.
 constexpr const char* kFitsText = "kelmFitsText";
+
+// A drop-down arrow of 12 pixels instead of the style's 20 or so, and the
+// text's room grown by the difference.
+class NarrowArrowStyle final : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control != CC_ComboBox) {
+            return rect;
+        }
+        const QRect frame = option->rect;
+        constexpr int kArrow = 12;
+        if (sub == SC_ComboBoxArrow) {
+            rect.setLeft(frame.right() - kArrow);
+        } else if (sub == SC_ComboBoxEditField) {
+            rect.setLeft(frame.left() + 3);
+            rect.setRight(frame.right() - kArrow - 1);
+        }
+        return rect;
+    }
+};
 } // namespace
 
 QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, int y, int w,
                   int h) {
-    auto* label = new QLabel(text, page);
+    auto* label = new QLabel(page);
     label->setObjectName(QString::fromLatin1(name));
+    // Captions come from language files and show folder names: never markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     if (w > 0 && h > 0) {
         label->setGeometry(x, y, w, h);
     } else {
@@ -48,15 +79,56 @@ void setCaption(QWidget* control, const QString& caption) {
     }
 }
 
+void setPlainToolTip(QWidget* widget, const QString& text) {
+    // Tooltips guess markup from the text; escaped text inside a paragraph
+    // that keeps its blanks is shown exactly as it is.
+    widget->setToolTip(text.isEmpty() ? QString()
+                                      : QStringLiteral("<p style='white-space:pre'>") +
+                                            text.toHtmlEscaped() + QStringLiteral("</p>"));
+}
+
+QString elidedToWidth(const QWidget* widget, const QString& text, int width) {
+    return widget->fontMetrics().elidedText(text, Qt::ElideMiddle, width);
+}
+
 QComboBox* makeCombo(QWidget* page, const char* name, bool editable, const QStringList& items,
                      int x, int y, int w, int h) {
     auto* combo = new QComboBox(page);
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(editable);
-    // Typing into the edit field never adds items to the list.
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (editable) {
+        // Inline completion would turn a typed "6" into "650".
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
     combo->addItems(items);
     combo->setGeometry(x, y, w, h);
+    return combo;
+}
+
+QComboBox* makeNarrowList(QWidget* page, const char* name, const QStringList& items, int x, int y,
+                          int w, int h) {
+    QComboBox* combo = makeCombo(page, name, false, items, x, y, w, h);
+    auto* style = new NarrowArrowStyle;
+    style->setParent(combo);
+    combo->setStyle(style);
+    return combo;
+}
+
+QStringList textList(std::span<const std::string_view> items) {
+    QStringList out;
+    for (std::string_view item : items) {
+        out << QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+    }
+    return out;
+}
+
+QComboBox* makeFlatList(QWidget* page, const char* name, const QStringList& items,
+                        const QColor& colour, int x, int y, int w, int h) {
+    QComboBox* combo = makeCombo(page, name, false, items, x, y, w, h);
+    combo->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid "
+                                        "palette(mid); padding: 1px 2px; }")
+                             .arg(colour.name()));
     return combo;
 }
 
@@ -88,15 +160,6 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
     return panel;
 }
 
-QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int x, int y) {
-    auto* picture = new QLabel(page);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->setPixmap(pixmap);
-    picture->move(x, y);
-    picture->adjustSize();
-    return picture;
-}
-
 void applyFont(QWidget* widget, const FontStyle& style) {
     QFont font = widget->font();
     if (!style.family.isEmpty()) {
@@ -111,6 +174,10 @@ void applyFont(QWidget* widget, const FontStyle& style) {
     if (style.colour.isValid()) {
         setTextColour(widget, style.colour);
     }
+}
+
+QString shownName(std::string_view bytes) {
+    return QString::fromStdString(displayUtf8(bytes));
 }
 
 void setBackground(QWidget* widget, const QColor& colour) {

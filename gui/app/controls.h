@@ -1,5 +1,8 @@
-// Small helpers that create the window's controls at their design positions,
-// named after their control names so that language files and tests find them.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one factory of the window's controls: each is created at its design
+// position and named after its control name, so that language files and
+// tests find it. Every text a control shows is plain text, never markup, and
+// an editable list never changes what the user types.
 #pragma once
 
 #include <QCheckBox>
@@ -9,7 +12,9 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace kelm {
 
@@ -33,12 +38,22 @@ struct FontStyle {
     QColor colour; // invalid: inherit
 };
 
-// A label; without a size it fits its text.
+// A plain-text label; without a size it fits its text.
 QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, int y, int w = -1,
                   int h = -1);
 
+// An editable list keeps exactly what is typed: no inline completion, and a
+// typed text is never added to the items.
 QComboBox* makeCombo(QWidget* page, const char* name, bool editable, const QStringList& items,
                      int x, int y, int w, int h);
+
+// A fixed list whose arrow is drawn narrow, so short items fit a small box.
+QComboBox* makeNarrowList(QWidget* page, const char* name, const QStringList& items, int x, int y,
+                          int w, int h);
+
+// A fixed list drawn flat in its colour, not with the style's shading.
+QComboBox* makeFlatList(QWidget* page, const char* name, const QStringList& items,
+                        const QColor& colour, int x, int y, int w, int h);
 
 QPushButton* makeButton(QWidget* page, const char* name, const QString& text, int x, int y, int w,
                         int h);
@@ -49,20 +64,32 @@ QCheckBox* makeCheck(QWidget* page, const char* name, const QString& text, bool 
 // The black, bevelled result panel with its large yellow digits.
 QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, int h);
 
-// A decorative picture.
-QLabel* makePicture(QWidget* page, const char* name, const QPixmap& pixmap, int x, int y);
-
 // Sets the caption of a label or button. A label that fits its text is
 // resized to it; a word-wrapped one keeps its width and grows to show every
 // line; one of fixed size grows to show the whole caption.
 void setCaption(QWidget* control, const QString& caption);
 
+// A tooltip that shows `text` as it is, whatever characters it holds.
+void setPlainToolTip(QWidget* widget, const QString& text);
+
+// `text` shortened in the middle to `width` pixels of `widget`'s font, so the
+// last folder names of a path stay visible.
+QString elidedToWidth(const QWidget* widget, const QString& text, int width);
+
 void applyFont(QWidget* widget, const FontStyle& style);
+
+// The items of a list declared in the core.
+QStringList textList(std::span<const std::string_view> items);
 
 // The text of an editable list, or the selected item's text of a fixed one.
 inline std::string textOf(const QComboBox* combo) {
     return combo->currentText().toStdString();
 }
+
+// A name or path read from the disk or the settings, as text to show: UTF-8
+// when it is, else Windows-1252. Never turned back into a path.
+QString shownName(std::string_view bytes);
+
 void setBackground(QWidget* widget, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/dialogparts.h"
 
 #include <QGuiApplication>
@@ -19,8 +20,10 @@ OkCancelButtons addOkCancel(QDialog* dialog, QPoint ok, QPoint cancel) {
     buttons.cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     buttons.cancel->setObjectName(QStringLiteral("CancelBtn"));
     buttons.cancel->setGeometry(cancel.x(), cancel.y(), 75, 25);
-    buttons.cancel->setAutoDefault(false);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    // Both press on Enter while they have the focus; elsewhere Enter is OK's.
+    buttons.ok->setAutoDefault(true);
+    buttons.cancel->setAutoDefault(true);
     QWidget::setTabOrder(buttons.ok, buttons.cancel);
     return buttons;
 }

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's OK/Cancel dialogs share: a fixed dialog frame, OK as the
-// default button (Enter), Cancel rejecting like Esc and the close box, and a
-// place in the centre of the screen.
+// default button (Enter), Cancel rejecting like Esc and the close box, Enter
+// or Space pressing whichever button has the focus, and a place in the
+// centre of the screen.
 #pragma once
 
 #include <QDialog>

@@ -1,14 +1,17 @@
-// Program entry: checks that there is a display, builds the real host
-// services and hands them to runProgram.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program entry: checks that there is a display, finds the program's places,
+// builds the real host services and hands them to runProgram.
 #include "gui/app/hostservices.h"
 #include "gui/app/program.h"
+#include "platform/exepath.h"
 #include "platform/vstrip.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,11 @@ bool haveDisplay() {
 #else
     return true;
 #endif
+}
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
 } // namespace
@@ -40,9 +48,11 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<kelm::DriveList> drives = kelm::makeHostDriveList();
 
     kelm::AppContext context;
-    context.exeDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/");
-    context.currentDir = QDir::currentPath();
-    context.homeDir = QDir::homePath();
+    std::error_code ec;
+    context.places = kelm::programPlaces(
+        kelm::executableFolder(), std::filesystem::current_path(ec),
+        {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
+    context.homeDir = kelm::homeFolder();
     context.clipboard = &clipboard;
     context.registry = registry.get();
     context.drives = drives.get();

@@ -1,11 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/pictures.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Resources of a static library are registered by hand; at global scope, as
+// Q_INIT_RESOURCE requires.
+static void registerPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace kelm {
 
-QPixmap standardPicture(QStyle::StandardPixmap which, int size) {
-    return QApplication::style()->standardIcon(which).pixmap(size, size);
+namespace {
+constexpr const char* kPictureProperty = "kelmPicture";
+} // namespace
+
+QString picturePath(const char* name) {
+    static const bool registered = (registerPictures(), true);
+    (void)registered;
+    return QStringLiteral(":/pictures/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+}
+
+QPixmap picture(const char* name, int size) {
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(picturePath(name));
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+void showPicture(QLabel* label, const char* name, int size) {
+    label->setPixmap(picture(name, size));
+    label->setProperty(kPictureProperty, QString::fromLatin1(name));
+}
+
+QLabel* makePicture(QWidget* page, const char* control, const char* name, int size, int x, int y) {
+    auto* label = new QLabel(page);
+    label->setObjectName(QString::fromLatin1(control));
+    showPicture(label, name, size);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QString pictureNameOf(const QWidget* widget) {
+    return widget->property(kPictureProperty).toString();
+}
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(picture("app", size));
+    }
+    return icon;
 }
 
 } // namespace kelm

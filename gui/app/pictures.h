@@ -1,12 +1,32 @@
-// The window's pictures, taken from the style's standard icons so that the
-// program ships no image files.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own pictures: SVG drawings compiled into the executable
+// (gui/pictures), drawn at the size the layout gives them and at the
+// screen's pixel ratio, so they stay sharp on every screen. Nothing is looked
+// up in icon themes or on the disk.
 #pragma once
 
+#include <QIcon>
+#include <QLabel>
 #include <QPixmap>
-#include <QStyle>
 
 namespace kelm {
 
-QPixmap standardPicture(QStyle::StandardPixmap which, int size);
+// The resource path of a picture by its name ("disc" -> ":/pictures/disc.svg").
+QString picturePath(const char* name);
+
+// The picture `name` drawn `size` pixels square.
+QPixmap picture(const char* name, int size);
+
+// Shows `name` in a picture label and remembers which it is.
+void showPicture(QLabel* label, const char* name, int size);
+
+// A decorative picture control `control` at x, y, showing `name` `size` pixels square.
+QLabel* makePicture(QWidget* page, const char* control, const char* name, int size, int x, int y);
+
+// The name a label shows (see showPicture); empty for none.
+QString pictureNameOf(const QWidget* widget);
+
+// The application icon in the sizes desktops ask for.
+QIcon applicationIcon();
 
 } // namespace kelm

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/program.h"
 
 #include "core/app/errormessage.h"
+#include "gui/app/pictures.h"
 #include "gui/app/tform1.h"
 #include "gui/calc/tdezaradlg.h"
 #include "gui/dvd/tokrightdlg.h"
@@ -29,6 +31,7 @@ int runProgram(const AppContext& context, const LibraryCalls& library,
                const std::function<int()>& eventLoop) {
     const bool AspiReady = library.init() != 0;
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setWindowIcon(applicationIcon());
     substituteMissingFonts();
 
     int exitCode = 0;

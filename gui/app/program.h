@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up and shutdown order: the DVD library's drive layer
 // starts before any window and stops after the settings are written.
 #pragma once

@@ -1,74 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/settingsglue.h"
 
-#include "gui/app/tform1.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <stdexcept>
 
 namespace kelm {
 
 namespace {
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-std::string s(const QString& text) {
-    return text.toStdString();
+QWidget* controlOf(const SettingsHome& home, std::string_view name) {
+    auto* control =
+        home.window->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (control == nullptr) {
+        throw std::logic_error("no control for a setting: " + std::string(name));
+    }
+    return control;
 }
 
-// An index outside the list leaves nothing selected.
-void selectIndex(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+void setText(QWidget* control, const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setEditText(value);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(value);
+    }
+}
+
+std::string textOf(const QWidget* control) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentText().toStdString();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+        return edit->text().toStdString();
+    }
+    return {};
+}
+
+QListWidget* driveList(const SettingsHome& home) {
+    return qobject_cast<QListWidget*>(controlOf(home, "SelDrives"));
 }
 
 } // namespace
 
-void applySettingsToForm(TForm1& form, const Settings& settings) {
-    form.calc.audio->setEditText(q(settings.audioBitrate));
-    form.calc.ncd->setEditText(q(settings.numberCds));
-    form.calc.size->setEditText(q(settings.cdSize));
-    selectIndex(form.calc.Algorithm, settings.movieTimeAlgorithm);
-    if (form.calc.Algorithm->currentIndex() == static_cast<int>(BitrateMethod::Dezara)) {
-        form.calc.AlgoOptions->setEnabled(true);
+void applySettings(const SettingsHome& home, const Settings& settings) {
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const SettingKey& row = kSettingKeys[i];
+        const SettingValue& value = settings.values[i];
+        if (row.control == "StartFolder") {
+            home.setStartFolder(std::get<std::string>(value));
+            continue;
+        }
+        if (row.control == "Languages") {
+            continue; // the language steps read it
+        }
+        QWidget* control = controlOf(home, row.control);
+        switch (row.kind) {
+        case SettingKind::Text:
+        case SettingKind::Bytes:
+            setText(control, std::get<std::string>(value));
+            break;
+        case SettingKind::ItemIndex: {
+            // An index outside the list leaves nothing selected; setting it
+            // raises no change handler, which runs on the user's changes only.
+            auto* combo = qobject_cast<QComboBox*>(control);
+            const std::int32_t index = std::get<std::int32_t>(value);
+            combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+            break;
+        }
+        case SettingKind::Boolean:
+            qobject_cast<QCheckBox*>(control)->setChecked(std::get<bool>(value));
+            break;
+        }
     }
-    form.propos.osx->setText(q(settings.outputScreenX));
-    form.propos.osy->setText(q(settings.outputScreenY));
-    form.propos.pg->setEditText(q(settings.percentual));
-    selectIndex(form.propos.algo, settings.screenSizeAlgorithm);
-    form.options.AutoCalc->setChecked(settings.autoCalc);
-    form.options.AutoInsert->setChecked(settings.autoInsert);
-    form.options.AutoDVD->setChecked(settings.autoDvd);
-    form.options.AutoDir->setChecked(settings.autoDir);
-    form.StartFolder = q(settings.startDir);
-    form.options.Label32->setText(QStringLiteral("Current selected: ") + form.StartFolder);
-    form.options.DirLevel->setEditText(q(settings.dirLevel));
-    QListWidget* drives = form.options.SelDrives;
-    for (int i = 0; i < drives->count() && static_cast<std::size_t>(i) < settings.dvdSel.size();
-         ++i) {
+    QListWidget* drives = driveList(home);
+    for (int i = 0;
+         i < drives->count() && static_cast<std::size_t>(i) < settings.driveChecks.size(); ++i) {
         drives->item(i)->setCheckState(
-            settings.dvdSel[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+            settings.driveChecks[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
     }
 }
 
-Settings settingsFromForm(const TForm1& form) {
+Settings collectSettings(const SettingsHome& home) {
     Settings settings;
-    settings.audioBitrate = s(form.calc.audio->currentText());
-    settings.numberCds = s(form.calc.ncd->currentText());
-    settings.cdSize = s(form.calc.size->currentText());
-    settings.movieTimeAlgorithm = form.calc.Algorithm->currentIndex();
-    settings.outputScreenX = s(form.propos.osx->text());
-    settings.outputScreenY = s(form.propos.osy->text());
-    settings.percentual = s(form.propos.pg->currentText());
-    settings.screenSizeAlgorithm = form.propos.algo->currentIndex();
-    settings.autoCalc = form.options.AutoCalc->isChecked();
-    settings.autoInsert = form.options.AutoInsert->isChecked();
-    settings.autoDvd = form.options.AutoDVD->isChecked();
-    settings.autoDir = form.options.AutoDir->isChecked();
-    settings.startDir = s(form.StartFolder);
-    settings.dirLevel = s(form.options.DirLevel->currentText());
-    const QListWidget* drives = form.options.SelDrives;
-    for (int i = 0; i < drives->count(); ++i) {
-        settings.dvdSel.push_back(drives->item(i)->checkState() == Qt::Checked);
+    for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
+        const SettingKey& row = kSettingKeys[i];
+        SettingValue& value = settings.values[i];
+        if (row.control == "StartFolder") {
+            value = home.startFolder();
+            continue;
+        }
+        if (row.control == "Languages") {
+            value = home.selectedLanguage().value_or(std::string());
+            continue;
+        }
+        const QWidget* control = controlOf(home, row.control);
+        switch (row.kind) {
+        case SettingKind::Text:
+        case SettingKind::Bytes:
+            value = textOf(control);
+            break;
+        case SettingKind::ItemIndex:
+            value =
+                static_cast<std::int32_t>(qobject_cast<const QComboBox*>(control)->currentIndex());
+            break;
+        case SettingKind::Boolean:
+            value = qobject_cast<const QCheckBox*>(control)->isChecked();
+            break;
+        }
     }
-    if (const std::optional<QString> language = form.selectedLanguage()) {
-        settings.language = s(*language);
+    const QListWidget* drives = driveList(home);
+    for (int i = 0; i < drives->count(); ++i) {
+        settings.driveChecks.push_back(drives->item(i)->checkState() == Qt::Checked);
     }
     return settings;
 }

@@ -1,19 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/tform1.h"
 
 #include "core/app/errormessage.h"
-#include "core/app/languages.h"
 #include "core/app/settings.h"
+#include "gui/app/aboutpage.h"
 #include "gui/app/controls.h"
-#include "gui/app/errorbox.h"
-#include "gui/app/paths.h"
+#include "gui/app/languagepage.h"
+#include "gui/app/pictures.h"
 #include "gui/app/settingsglue.h"
+#include "gui/calc/audiopicker.h"
+#include "gui/calc/calculator.h"
+#include "gui/calc/framesizepage.h"
 #include "gui/calc/tdezaradlg.h"
+#include "gui/dvd/dvdfeature.h"
+#include "gui/dvd/tokrightdlg.h"
+#include "platform/pathtext.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMouseEvent>
+#include <QListWidget>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -44,13 +49,21 @@ public:
 
 } // namespace
 
-TForm1::TForm1(const AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
-      search_([this] { return options.DirLevel->currentText().toStdString(); },
-              [this](const std::string& dir) { LoadIfoDir(QString::fromStdString(dir)); }) {
+template <typename T> T* TForm1::control(const char* name) const {
+    T* widget = findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        throw std::logic_error(std::string("no control ") + name);
+    }
+    return widget;
+}
+
+TForm1::TForm1(const AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowIcon(applicationIcon());
+    // A normal top-level window (task bars list it) with the design's fixed
+    // size, system menu and close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(378, 418);
     move(623, 193);
@@ -64,12 +77,38 @@ TForm1::TForm1(const AppContext& context, QWidget* parent)
     tabStyle->setParent(this);
     PageControl1->tabBar()->setStyle(tabStyle);
 
-    calc = buildCalcPage(addPage(PageControl1, "TabSheet1", QStringLiteral("Kelm's Calc")));
-    propos = buildProposPage(addPage(PageControl1, "TabSheet2", QStringLiteral("Kelm's Propos")));
-    audioPage = buildAudioPage(addPage(PageControl1, "TabSheet5", QStringLiteral("Kelm's Audio")));
-    options = buildOptionsPage(addPage(PageControl1, "TabSheet6", QStringLiteral("Options")));
-    about = buildAboutPage(addPage(PageControl1, "TabSheet3", QStringLiteral("About")));
-    language = buildLanguagePage(addPage(PageControl1, "TabSheet4", QStringLiteral("Language")));
+    QWidget* calcPage = addPage(PageControl1, "TabSheet1", QStringLiteral("Kelm's Calc"));
+    QWidget* proposPage = addPage(PageControl1, "TabSheet2", QStringLiteral("Kelm's Propos"));
+    QWidget* audioPage = addPage(PageControl1, "TabSheet5", QStringLiteral("Kelm's Audio"));
+    QWidget* optionsPage = addPage(PageControl1, "TabSheet6", QStringLiteral("Options"));
+    QWidget* aboutPage = addPage(PageControl1, "TabSheet3", QStringLiteral("About"));
+    QWidget* languagePage = addPage(PageControl1, "TabSheet4", QStringLiteral("Language"));
+
+    frameSize_ = std::make_unique<FrameSizePage>(proposPage, context_.clipboard);
+    // The title list comes first on its page, and first in the tab order.
+    dvd_ = std::make_unique<DvdFeature>(
+        calcPage, optionsPage,
+        DvdFeature::Needs{context_.modal, context_.drives,
+                          [this](const PictureSize& size) { frameSize_->setPictureSize(size); },
+                          this});
+    calculator_ = std::make_unique<CalculatorFeature>(
+        calcPage, optionsPage,
+        CalculatorFeature::Needs{
+            context_.clipboard, context_.registry,
+            [this] { return dvd_->Times()->currentText().toStdString(); },
+            [this] { return frameSize_->displayWidth(); }, [this] { return frameSize_->percent(); },
+            [this] { return dezaraDlg_; }, [this] { return language_->selectedFile(); }});
+    audio_ = std::make_unique<AudioPicker>(
+        audioPage, [this](const QString& text) { calculator_->setAudio(text); });
+    about_ = new AboutPage(aboutPage, context_.shell);
+    language_ = std::make_unique<LanguagePage>(languagePage, context_.places.languages);
+
+    // The options page in the design's order, whoever built the controls.
+    const char* optionsOrder[] = {"AutoCalc", "AutoInsert", "AutoDVD", "SelDrives",
+                                  "AutoDir",  "SelDirBtn",  "DirLevel"};
+    for (std::size_t i = 1; i < std::size(optionsOrder); ++i) {
+        setTabOrder(control<QWidget>(optionsOrder[i - 1]), control<QWidget>(optionsOrder[i]));
+    }
     PageControl1->setCurrentIndex(0);
 
     Timer1 = new QTimer(this);
@@ -79,6 +118,8 @@ TForm1::TForm1(const AppContext& context, QWidget* parent)
     connectHandlers();
     Timer1->start();
     guarded([this] { FormCreate(); });
+    // Typing starts in the running time, not on the tab strip.
+    dvd_->Times()->setFocus();
 }
 
 TForm1::~TForm1() {
@@ -87,21 +128,24 @@ TForm1::~TForm1() {
 }
 
 void TForm1::connectHandlers() {
-    connect(calc.button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(calc.AlgoOptions, &QPushButton::clicked, this, &TForm1::AlgoOptionsClick);
-    connect(calc.LdButton, &QPushButton::clicked, this, &TForm1::LdButtonClick);
-    connect(options.AutoDVD, &QCheckBox::clicked, this, &TForm1::AutoDVDClick);
-    connect(options.AutoDir, &QCheckBox::clicked, this, &TForm1::AutoDirClick);
-    connect(options.SelDirBtn, &QPushButton::clicked, this, &TForm1::SelDirBtnClick);
+    connect(control<QPushButton>("button2"), &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(control<QPushButton>("AlgoOptions"), &QPushButton::clicked, this,
+            &TForm1::AlgoOptionsClick);
+    connect(control<QPushButton>("LdButton"), &QPushButton::clicked, this, &TForm1::LdButtonClick);
+    connect(control<QCheckBox>("AutoDVD"), &QCheckBox::clicked, this, &TForm1::AutoDVDClick);
+    connect(control<QCheckBox>("AutoDir"), &QCheckBox::clicked, this, &TForm1::AutoDirClick);
+    connect(control<QPushButton>("SelDirBtn"), &QPushButton::clicked, this,
+            &TForm1::SelDirBtnClick);
     // activated: changes made by the user only, not by the program.
-    connect(calc.Algorithm, &QComboBox::activated, this, &TForm1::AlgorithmChange);
-    connect(propos.BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(audioPage.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(control<QComboBox>("Algorithm"), &QComboBox::activated, this, &TForm1::AlgorithmChange);
+    connect(control<QPushButton>("BitBtn1"), &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(control<QComboBox>("ComboBox1"), &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // Programmatic selection at start-up blocks signals, so this is the user's.
-    connect(language.Languages, &QListWidget::itemSelectionChanged, this, &TForm1::LanguagesClick);
+    connect(control<QListWidget>("Languages"), &QListWidget::itemSelectionChanged, this,
+            &TForm1::LanguagesClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    about.Label13->installEventFilter(this);
-    about.Label14->installEventFilter(this);
+    connect(about_, &AboutPage::clicked13, this, &TForm1::Label13Click);
+    connect(about_, &AboutPage::clicked14, this, &TForm1::Label14Click);
 
     // Outside dialogs Qt has no default button, so Enter is routed by hand:
     // it presses a focused push button, or "Calculate!" on the first page.
@@ -120,35 +164,16 @@ void TForm1::enterPressed() {
         }
         return;
     }
-    if (PageControl1->currentWidget() == calc.TabSheet1) {
-        calc.button2->click();
+    if (PageControl1->currentWidget() == control<QWidget>("TabSheet1")) {
+        calculator_->calculateButton()->click();
     }
 }
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
-        guarded([this] { FormActivate(); });
+        FormActivate();
     }
     return QWidget::event(event);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* label = qobject_cast<QWidget*>(watched);
-        if (mouse->button() == Qt::LeftButton && label != nullptr &&
-            label->rect().contains(mouse->position().toPoint())) {
-            if (watched == about.Label13) {
-                Label13Click();
-                return true;
-            }
-            if (watched == about.Label14) {
-                Label14Click();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::FormCreate() {
@@ -156,15 +181,14 @@ void TForm1::FormCreate() {
     // options page to them, search the drives and then the starting folder,
     // list the language files and apply the saved language. An error ends
     // the sequence; the window keeps the design values of what was not read.
-    listDrives();
+    dvd_->listDrives();
     loadSettings();
-    AutoDirClick();
-    AutoDVDClick();
-    searchDrives();
-    searchStartFolder();
-    listLanguages();
-    if (!savedLanguage_.isEmpty()) {
-        ApplyLanguage(savedLanguage_);
+    dvd_->AutoDirClick();
+    dvd_->AutoDVDClick();
+    dvd_->searchAtStartUp();
+    language_->listLanguages(savedLanguage_);
+    if (!savedLanguage_.empty()) {
+        language_->applySaved(this, savedLanguage_);
     }
 }
 
@@ -172,77 +196,109 @@ void TForm1::FormDestroy() {
     saveSettings();
 }
 
-QString TForm1::settingsFilePath() const {
-    return context_.exeDir + QString::fromLatin1(kSettingsFileName);
+namespace {
+
+SettingsHome settingsHome(TForm1* form, DvdFeature& dvd, LanguagePage& language) {
+    return {form, [&dvd] { return dvd.StartFolder(); },
+            [&dvd](std::string folder) { dvd.setStartFolderFromSettings(std::move(folder)); },
+            [&language] { return language.selectedName(); }};
 }
 
+} // namespace
+
 void TForm1::loadSettings() {
-    const IniFile file(toPath(settingsFilePath()));
-    const Settings settings =
-        readSettings(file, static_cast<std::size_t>(options.SelDrives->count()),
-                     defaultStartFolder(context_.homeDir.toStdString()));
-    applySettingsToForm(*this, settings);
-    savedLanguage_ = QString::fromStdString(settings.language.value_or(std::string()));
+    const IniFile file(context_.places.settingsFile);
+    const int drives = control<QListWidget>("SelDrives")->count();
+    const Settings settings = readSettings(file, static_cast<std::size_t>(drives),
+                                           defaultStartFolder(pathToBytes(context_.homeDir)));
+    applySettings(settingsHome(this, *dvd_, *language_), settings);
+    calculator_->enableOptionsForMethod();
+    savedLanguage_ = settings.text("Language");
 }
 
 void TForm1::saveSettings() {
-    IniFile file(toPath(settingsFilePath()));
-    writeSettings(file, settingsFromForm(*this));
+    std::error_code ec;
+    // An installed copy's configuration folder is made at the first save.
+    std::filesystem::create_directories(context_.places.settingsFile.parent_path(), ec);
+    IniFile file(context_.places.settingsFile);
+    writeSettings(file, collectSettings(settingsHome(this, *dvd_, *language_)));
     file.updateFile();
 }
 
-void TForm1::listLanguages() {
-    const QSignalBlocker quiet(language.Languages);
-    for (const std::string& name : listLanguageFiles(toPath(context_.currentDir))) {
-        const QString entry = QString::fromStdString(name);
-        language.Languages->addItem(entry);
-        if (entry == savedLanguage_) {
-            language.Languages->setCurrentRow(language.Languages->count() - 1);
-        }
-    }
+std::int32_t TForm1::LastInsertedBitrate() const {
+    return calculator_->LastInsertedBitrate();
 }
 
-void TForm1::ApplyLanguage(const QString& name) {
-    if (!isBareFileName(name.toStdString())) {
-        return; // only files of the executable's own folder
-    }
-    const IniFile file(toPath(context_.exeDir + name));
-    for (const auto& [control, caption] : readCaptions(file, kMainWindowTranslatable)) {
-        setCaption(findChild<QWidget*>(QString::fromStdString(control)),
-                   QString::fromStdString(caption));
-    }
+const std::string& TForm1::StartFolder() const {
+    return dvd_->StartFolder();
 }
 
-std::optional<QString> TForm1::selectedLanguage() const {
-    const QList<QListWidgetItem*> selected = language.Languages->selectedItems();
-    if (selected.isEmpty()) {
-        return std::nullopt;
-    }
-    return selected.front()->text();
+const std::vector<std::string>& TForm1::FoundDirs() const {
+    return dvd_->FoundDirs();
 }
 
-void TForm1::LanguagesClick() {
-    guarded([this] {
-        if (const std::optional<QString> name = selectedLanguage()) {
-            ApplyLanguage(*name);
-        }
-    });
+const TitleStore& TForm1::titleStore() const {
+    return dvd_->titleStore();
+}
+
+void TForm1::LoadIfoFile(const std::filesystem::path& fileName, bool clear) {
+    dvd_->LoadIfoFile(fileName, clear);
 }
 
 void TForm1::Label13Click() {
-    guarded([this] { context_.shell->open(aboutEmailTarget()); });
+    guarded([this] { about_->Label13Click(); });
 }
 
 void TForm1::Label14Click() {
-    guarded([this] { context_.shell->open(aboutWebTarget()); });
+    guarded([this] { about_->Label14Click(); });
+}
+
+void TForm1::LdButtonClick() {
+    guarded([this] { dvd_->LdButtonClick(); });
+}
+
+void TForm1::Button2Click() {
+    guarded([this] { calculator_->Button2Click(); });
+}
+
+void TForm1::BitBtn1Click() {
+    guarded([this] { frameSize_->BitBtn1Click(); });
+}
+
+void TForm1::LanguagesClick() {
+    guarded([this] { language_->LanguagesClick(this); });
+}
+
+void TForm1::ComboBox1Change() {
+    guarded([this] { audio_->ComboBox1Change(); });
 }
 
 void TForm1::Timer1Timer() {
-    guarded([this] {
-        if (options.AutoCalc->isChecked()) {
-            Button2Click();
-        }
-    });
+    guarded([this] { calculator_->Timer1Timer(); });
+}
+
+void TForm1::AutoDVDClick() {
+    guarded([this] { dvd_->AutoDVDClick(); });
+}
+
+void TForm1::AutoDirClick() {
+    guarded([this] { dvd_->AutoDirClick(); });
+}
+
+void TForm1::FormActivate() {
+    guarded([this] { dvd_->FormActivate(okRightDlg_); });
+}
+
+void TForm1::SelDirBtnClick() {
+    guarded([this] { dvd_->SelDirBtnClick(); });
+}
+
+void TForm1::AlgoOptionsClick() {
+    guarded([this] { calculator_->AlgoOptionsClick(); });
+}
+
+void TForm1::AlgorithmChange() {
+    guarded([this] { calculator_->AlgorithmChange(); });
 }
 
 } // namespace kelm

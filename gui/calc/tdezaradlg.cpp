@@ -1,8 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calc/tdezaradlg.h"
 
 #include "core/app/languages.h"
 #include "gui/app/controls.h"
-#include "gui/app/paths.h"
 
 namespace kelm {
 
@@ -21,10 +21,10 @@ TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
     RLabel3 =
         makeLabel(this, "RLabel3", QStringLiteral("Brightness: (1 = dark; 5 = light)"), 16, 88);
 
-    const QStringList fiveSteps{"1", "2", "3", "4", "5"};
-    FormatScreen = makeCombo(this, "FormatScreen", false, {"1:1", "4:3", "16:9"}, 272, 16, 49, 21);
-    MovIndex = makeCombo(this, "MovIndex", false, fiveSteps, 272, 48, 49, 21);
-    Brightness = makeCombo(this, "Brightness", false, fiveSteps, 272, 80, 49, 21);
+    // A compact arrow leaves "16:9" room in 49 pixels.
+    FormatScreen = makeNarrowList(this, "FormatScreen", textList(kScreenFormats), 272, 16, 49, 21);
+    MovIndex = makeNarrowList(this, "MovIndex", textList(kFiveSteps), 272, 48, 49, 21);
+    Brightness = makeNarrowList(this, "Brightness", textList(kFiveSteps), 272, 80, 49, 21);
     setOptions(DezaraOptions{});
 
     setTabOrder(OKBtn, CancelBtn);
@@ -33,9 +33,9 @@ TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
     setTabOrder(MovIndex, Brightness);
 }
 
-int TDezaraDlg::ShowLocalized(const QString& languageFile) {
-    if (!languageFile.isEmpty()) {
-        const IniFile file(toPath(languageFile));
+int TDezaraDlg::ShowLocalized(const std::filesystem::path& languageFile) {
+    if (!languageFile.empty()) {
+        const IniFile file(languageFile);
         for (const auto& [control, caption] : readCaptions(file, kDezaraTranslatable)) {
             setCaption(findChild<QWidget*>(QString::fromStdString(control)),
                        QString::fromStdString(caption));

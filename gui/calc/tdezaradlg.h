@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Dezara options: screen format, movement and brightness, read by every
 // Dezara calculation through their item indices. Lives for the whole run.
 #pragma once
@@ -8,6 +9,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+
+#include <filesystem>
 
 namespace kelm {
 
@@ -20,7 +23,7 @@ public:
     // Applies the language file's captions to the labels (an empty path names
     // no file), shows the dialog modally and returns mrOk or mrCancel (Esc and
     // the close box count as Cancel).
-    int ShowLocalized(const QString& languageFile);
+    int ShowLocalized(const std::filesystem::path& languageFile);
 
     DezaraOptions options() const;
     void setOptions(const DezaraOptions& options);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general OK/Cancel dialog: a framed bevel with OK (Enter) and Cancel
 // (Esc, also the close box) below it. Only a base for real dialogs.
 #pragma once
@@ -18,7 +19,8 @@ public:
 
     explicit TOKBottomDlg(QWidget* parent = nullptr);
 
-    // Sets the client size and keeps the dialog centred on the screen.
+    // Sets the (fixed) client size; the dialog is centred on the screen each
+    // time it is shown.
     void setClientSize(int width, int height);
 
     QFrame* Bevel1 = nullptr;

@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dvd/tbrowseforfolder.h"
+
+#include "gui/app/controls.h"
+#include "gui/app/hostservices.h"
+#include "platform/pathtext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +38,7 @@ constexpr std::array<std::pair<TBrowseLocation, QStandardPaths::StandardLocation
 
 } // namespace
 
-QString specialFolderPath(TBrowseLocation location) {
+std::filesystem::path specialFolderPath(TBrowseLocation location) {
     QString path;
     for (const auto& [root, standard] : kUserRoots) {
         if (root == location) {
@@ -46,7 +51,8 @@ QString specialFolderPath(TBrowseLocation location) {
     }
 #endif
     // Any other location has no folder on this host.
-    return !path.isEmpty() && QFileInfo(path).isDir() ? path : QString();
+    return !path.isEmpty() && QFileInfo(path).isDir() ? pathFromDialog(path)
+                                                      : std::filesystem::path();
 }
 
 TBrowseForFolder::TBrowseForFolder(QWidget* owner, ModalInteraction& modal)
@@ -76,7 +82,7 @@ int TBrowseForFolder::BrowseCallback(FolderBrowseRequest& dialog, unsigned messa
                                      const CallbackData& data) {
     switch (message) {
     case BFFM_INITIALIZED:
-        if (data.folderName != nullptr && !data.folderName->isEmpty()) {
+        if (data.folderName != nullptr && !data.folderName->empty()) {
             dialog.initialSelection = *data.folderName;
         }
         if (data.statusText != nullptr && !data.statusText->isEmpty()) {
@@ -104,13 +110,13 @@ bool TBrowseForFolder::Execute() {
     request.editBox = (flagWord_ & BIF_EDITBOX) != 0;
     BrowseCallback(request, BFFM_INITIALIZED, callbackData_);
 
-    const std::optional<QString> chosen = modal_.browseFolder(request);
+    const std::optional<std::filesystem::path> chosen = modal_.browseFolder(request);
     if (!chosen) {
         return false;
     }
     FolderName = *chosen;
-    const QFileInfo info(*chosen);
-    displayName_ = info.fileName().isEmpty() ? *chosen : info.fileName();
+    const std::filesystem::path name = chosen->filename();
+    displayName_ = shownName(pathToBytes(name.empty() ? *chosen : name));
     return true;
 }
 

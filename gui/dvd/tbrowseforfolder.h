@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <filesystem>
 #include <set>
 
 namespace kelm {
@@ -68,7 +69,7 @@ inline constexpr unsigned BFFM_VALIDATEFAILEDA = 3;
 
 // The host folder that stands for a root location; empty when the host has
 // no such folder (the dialog then shows the whole namespace).
-QString specialFolderPath(TBrowseLocation location);
+std::filesystem::path specialFolderPath(TBrowseLocation location);
 
 class TBrowseForFolder : public QObject {
     Q_OBJECT
@@ -76,18 +77,18 @@ class TBrowseForFolder : public QObject {
 public:
     // The texts the dialog's callback reads while it is open.
     struct CallbackData {
-        const QString* folderName = nullptr;
+        const std::filesystem::path* folderName = nullptr;
         const QString* statusText = nullptr;
     };
 
     TBrowseForFolder(QWidget* owner, ModalInteraction& modal);
 
     QString DisplayName() const { return displayName_; }
-    QString StatusText = QStringLiteral("Plase select folder");
-    QString FolderName = QStringLiteral("C:\\");
+    QString StatusText = QStringLiteral("Plase select folder"); // sic, as the dialog always said
+    std::filesystem::path FolderName = "C:\\";
     TBrowseLocation Root = bl_STANDART;
     QString Caption = QStringLiteral("Select Folder");
-    QString CustomRoot; // the root for bl_CUSTOM; empty: none
+    std::filesystem::path CustomRoot; // the root for bl_CUSTOM; empty: none
 
     TBrowseFlags Flags() const;
     void setFlags(const TBrowseFlags& flags);

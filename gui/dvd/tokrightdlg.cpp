@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/dvd/tokrightdlg.h"
 
 #include "gui/app/dialogparts.h"
+
+#include <QItemSelectionModel>
 
 namespace kelm {
 
@@ -18,7 +21,18 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent) {
     Directories->setObjectName(QStringLiteral("Directories"));
     Directories->setSelectionMode(QAbstractItemView::SingleSelection);
     Directories->setGeometry(16, 16, 265, 145);
+    // Folders differ at their ends: shorten a long one in the middle.
+    Directories->setTextElideMode(Qt::ElideMiddle);
     connect(Directories, &QListWidget::itemDoubleClicked, this, &TOKRightDlg::DirectoriesDblClick);
+    // The row the keyboard makes current is the one chosen, so what looks
+    // chosen is what OK loads.
+    connect(Directories->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !Directories->selectionModel()->hasSelection()) {
+                    Directories->selectionModel()->select(current,
+                                                          QItemSelectionModel::ClearAndSelect);
+                }
+            });
 
     const OkCancelButtons buttons = addOkCancel(this, {300, 8}, {300, 38});
     OKBtn = buttons.ok;
@@ -32,6 +46,10 @@ void TOKRightDlg::DirectoriesDblClick() {
 
 void TOKRightDlg::showEvent(QShowEvent* event) {
     centreOnScreen(this);
+    // Nothing is chosen until the user moves to the list; OK has the focus.
+    Directories->setCurrentIndex(QModelIndex());
+    Directories->clearSelection();
+    OKBtn->setFocus();
     QDialog::showEvent(event);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory chooser: offered once at start-up when the DVD search found
 // several folders; OK (or a double click) loads the selected one.
 #pragma once

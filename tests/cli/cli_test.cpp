@@ -1,180 +1,284 @@
-// Runs the built kelmcalc-cli and checks its output and exit status.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the built kelmcalc-cli with argument vectors (no shell) and checks its
+// output, messages and exit status.
+#include "cli/escape.h"
+#include "platform/pathtext.h"
+#include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
+#include "tests/support/process.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
 
+namespace kelm {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-};
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
 
-// Arguments are passed through the shell; the cases quote their own.
-CliRun runCli(const std::string& args, bool withStderr = false) {
-    const std::string command =
-        std::string(KELM_CLI_PATH) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, {}};
+test::ProcessResult cli(const Args& args) {
+    return test::runProcess(KELM_CLI_PATH, args);
+}
+
+const std::string kDvd = std::string(KELM_TEST_DATA) + "/dvd/";
+
+// The host's spelling of a fixture path, separators included.
+std::string native(const std::string& path) {
+    return pathToBytes(pathFromBytes(path).make_preferred());
+}
+
+TEST(CliBitrate, WorkedExamples) {
+    const char* formats[] = {"1:1", "4:3", "16:9"};
+    for (const test::BitrateCase& c : test::kBitrateCases) {
+        Args args{"bitrate", "--time", c.time,    "--cds", c.cds,
+                  "--size",  c.size,   "--audio", c.audio};
+        if (c.dezara) {
+            args.insert(args.end(), {"--method", "dezara", "--format", formats[c.format],
+                                     "--movement", std::to_string(c.movement + 1), "--brightness",
+                                     std::to_string(c.brightness + 1)});
+        }
+        const auto run = cli(args);
+        EXPECT_EQ(run.status, 0) << c.name << run.err;
+        EXPECT_EQ(run.out, std::to_string(c.result) + "\n") << c.name;
     }
-    std::string out;
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        out += buffer.data();
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 struct CliCase {
-    const char* args;
+    Args args;
     int status;
-    const char* out;
+    std::string out;
+    std::string errHas; // a part of the message, when one is expected
 };
 
 void PrintTo(const CliCase& c, std::ostream* os) {
-    *os << c.args;
+    for (const std::string& a : c.args) {
+        *os << "[" << a << "] ";
+    }
 }
 
-class CliBitrate : public testing::TestWithParam<CliCase> {};
+class CliCases : public testing::TestWithParam<CliCase> {};
 
-TEST_P(CliBitrate, PrintsTheResultPanelText) {
-    const CliRun run = runCli(GetParam().args);
-    EXPECT_EQ(run.status, GetParam().status) << GetParam().args;
-    EXPECT_EQ(run.out, GetParam().out) << GetParam().args;
+TEST_P(CliCases, StatusOutputAndMessage) {
+    const CliCase& c = GetParam();
+    const auto run = cli(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_NE(run.err.find(c.errHas), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, CliBitrate,
+    Bitrate, CliCases,
     testing::Values(
-        CliCase{"bitrate --time '1h 45m 30s' --audio 128", 0, "756\n"},
-        CliCase{"bitrate --time '2h 05m 10s' --cds 2 --audio 192", 0, "1299\n"},
-        CliCase{"bitrate --time 90 --audio 128", 0, "-111\n"},
-        CliCase{"bitrate --method dezara --time '1h 45m 30s' --size 650", 0, "726\n"},
-        CliCase{"bitrate --method dezara --time '1h 45m 01s' --audio 128", 0, "858\n"},
-        CliCase{"bitrate --method dezara --time '1h 45m 30s' --cds 2", 0, "3076\n"},
-        CliCase{"bitrate --method dezara --time '2h 05m 10s' --cds 2 --audio 128", 0, "1563\n"},
-        CliCase{"bitrate --method dezara --time '1h 25m 00s' --size 800 --audio 128 "
-                "--format 16:9 --movement 1 --brightness 5",
-                0, "1489\n"},
-        CliCase{"bitrate --method dezara --time '3h 00m 00s' --cds 2 --audio 128 --movement 1 "
-                "--brightness 5",
-                0, "915\n"},
-        CliCase{"bitrate --method dezara --time '0h 30m 00s' --cds 3 --audio 64", 0, "10000\n"},
-        CliCase{"bitrate --time '2h 05m 10s' --cds '$2' --audio 192", 0, "1299\n"},
-        CliCase{"bitrate --time '2h 05m 10s' --cds ' 2' --audio 192", 0, "1299\n"},
+        // defaults are the window's first-start values: 1 CD of 700 MB, audio 96
+        CliCase{{"bitrate", "--time", "1h 45m 30s"}, 0, "788\n", ""},
+        CliCase{
+            {"bitrate", "--time", "2h 05m 10s", "--cds", "$2", "--audio", "192"}, 0, "1299\n", ""},
+        CliCase{
+            {"bitrate", "--time", "2h 05m 10s", "--cds", " 2", "--audio", "192"}, 0, "1299\n", ""},
         // bad field values and no running time: nothing on standard output
-        CliCase{"bitrate --time 1:00 --cds 2.5", 1, ""},
-        CliCase{"bitrate --time 1:00 --size ''", 1, ""},
-        CliCase{"bitrate --method dezara --time 1:00 --width wide", 1, ""},
-        CliCase{"bitrate --time abc", 1, ""}, CliCase{"bitrate --time ''", 1, ""},
-        CliCase{"bitrate --time 99999999999", 1, ""},
-        CliCase{"bitrate --time 1193046:28:16", 1, ""},
+        CliCase{{"bitrate", "--time", "1:00", "--cds", "2.5"},
+                1,
+                "",
+                "--cds: '2.5' is not a valid integer value"},
+        CliCase{{"bitrate", "--time", "1:00", "--size", ""}, 1, "", "--size: ''"},
+        CliCase{{"bitrate", "--method", "dezara", "--time", "1:00", "--width", "wide"},
+                1,
+                "",
+                "--width"},
+        CliCase{{"bitrate", "--time", "abc"}, 1, "", "--time"},
+        CliCase{{"bitrate", "--time", ""}, 1, "", "--time"},
+        CliCase{{"bitrate", "--time", "99999999999"}, 1, "", "--time"},
+        CliCase{{"bitrate", "--time", "1193046:28:16"}, 1, "", "no result in range"},
+        // An empty value after "=" is the empty text, and takes nothing after it.
+        CliCase{{"bitrate", "--time", "1:00", "--cds="}, 1, "", "--cds: '' is not a valid"},
+        CliCase{{"bitrate", "--time", "1:00", "--cds", ""}, 1, "", "--cds: '' is not a valid"},
+        CliCase{{"bitrate", "--time", "1:00", "--cds=", "--size=700"},
+                1,
+                "",
+                "--cds: '' is not a valid"},
+        CliCase{{"bitrate", "--time=", "--cds=2"}, 1, "", "--time: '' gives no running time"},
+        CliCase{{"bitrate", "--time=1:00", "--cds=2"}, 0, "3015\n", ""},
         // usage
-        CliCase{"", 2, ""}, CliCase{"bitrate", 2, ""},
-        CliCase{"bitrate --time 1 --method vbr", 2, ""},
-        CliCase{"bitrate --time 1 --movement 6", 2, ""}, CliCase{"bitrate --time 1 --bogus", 2, ""},
-        CliCase{"frobnicate", 2, ""}),
-    [](const testing::TestParamInfo<CliCase>& info) {
-        return "case" + std::to_string(info.index);
-    });
+        CliCase{{}, 2, "", "usage:"}, CliCase{{"bitrate"}, 2, "", "usage:"},
+        CliCase{{"bitrate", "--time", "1", "--method", "vbr"}, 2, "", ""},
+        CliCase{{"bitrate", "--time", "1", "--movement", "6"}, 2, "", ""},
+        CliCase{{"bitrate", "--time", "1", "--bogus"}, 2, "", ""},
+        // "/time" is never an option, on any host
+        CliCase{{"bitrate", "/time", "1:00:00"}, 2, "", ""}, CliCase{{"frobnicate"}, 2, "", ""}));
 
 TEST(CliFrame, SharedCases) {
-    for (const kelm::test::FrameCase& c : kelm::test::kFrameCases) {
-        const std::string args = std::string("frame --film-width '") + c.msx + "' --film-height '" +
-                                 c.msy + "' --display-width '" + c.osx + "' --percent '" + c.pg +
-                                 "'";
-        const CliRun plain = runCli(args);
-        const CliRun rule = runCli(args + " --rule");
+    for (const test::FrameCase& c : test::kFrameCases) {
+        const Args args{"frame", "--film-width", c.msx, "--film-height", c.msy, "--display-width",
+                        c.osx,   "--percent",    c.pg};
+        const auto plain = cli(args);
+        Args withRule = args;
+        withRule.push_back("--rule");
+        const auto rule = cli(withRule);
         if (c.res2 == nullptr) {
-            EXPECT_EQ(plain.status, 1) << args;
-            EXPECT_EQ(plain.out, "") << args;
-            EXPECT_EQ(rule.status, 1) << args;
+            EXPECT_EQ(plain.status, 1) << c.msx << " " << c.pg;
+            EXPECT_EQ(plain.out, "");
+            EXPECT_EQ(rule.status, 1);
             continue;
         }
-        EXPECT_EQ(plain.status, 0) << args;
-        EXPECT_EQ(plain.out, std::string(c.res2) + "\n") << args;
-        EXPECT_EQ(rule.out, std::string(c.res2) + "\n" + c.res3 + "\n") << args;
+        EXPECT_EQ(plain.status, 0);
+        EXPECT_EQ(plain.out, std::string(c.res2) + "\n");
+        EXPECT_EQ(rule.out, std::string(c.res2) + "\n" + c.res3 + "\n");
     }
 }
 
 TEST(CliFrame, DefaultsAndUsage) {
-    EXPECT_EQ(runCli("frame --film-width 720 --film-height 576").out, "600 x 432\n");
-    EXPECT_EQ(runCli("frame --film-width 720").status, 2);
-    const CliRun bad = runCli("frame --film-width '' --film-height 576", true);
+    EXPECT_EQ(cli({"frame", "--film-width", "720", "--film-height", "576"}).out, "600 x 432\n");
+    EXPECT_EQ(cli({"frame", "--film-width", "720"}).status, 2);
+    const auto bad = cli({"frame", "--film-width=", "--film-height", "576"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_NE(bad.out.find("--film-width"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.err.find("--film-width"), std::string::npos) << bad.err;
 }
 
 TEST(CliTitles, FilesAndFolders) {
-    const std::string dvd = std::string("'") + KELM_TEST_DATA + "/dvd/";
     const std::pair<std::string, std::string> cases[] = {
-        {"dvd1/VIDEO_TS/VTS_01_0.IFO'",
+        {"dvd1/VIDEO_TS/VTS_01_0.IFO",
          "0h 00m 05s\n0h 01m 05s\n0h 02m 05s\nselected: 0h 02m 05s\npicture: 720 x 576\n"},
-        {"dvd1/VIDEO_TS/VTS_02_0.IFO'", "0h 00m 12s\nselected: 0h 00m 12s\npicture: 352 x 288\n"},
-        {"dvd2/VIDEO_TS/VTS_01_0.IFO'", "0h 00m 07s\nselected: 0h 00m 07s\npicture: 720 x 480\n"},
-        {"shadok1/VIDEO_TS/VTS_08_0.IFO'",
-         "2h 03m 55s\nselected: 2h 03m 55s\npicture: 720 x 576\n"},
+        {"dvd1/VIDEO_TS/VTS_02_0.IFO", "0h 00m 12s\nselected: 0h 00m 12s\npicture: 352 x 288\n"},
+        {"dvd2/VIDEO_TS/VTS_01_0.IFO", "0h 00m 07s\nselected: 0h 00m 07s\npicture: 720 x 480\n"},
+        {"shadok1/VIDEO_TS/VTS_08_0.IFO", "2h 03m 55s\nselected: 2h 03m 55s\npicture: 720 x 576\n"},
         // A folder: every title file, gathered; the picture of the last file.
-        {"dvd1/VIDEO_TS'", "0h 00m 05s\n0h 00m 12s\n0h 01m 05s\n0h 02m 05s\n"
-                           "selected: 0h 02m 05s\npicture: 352 x 288\n"},
-        {"shadok1/VIDEO_TS'", "0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 04s\n"
-                              "0h 00m 06s\n0h 00m 07s\n0h 00m 08s\n2h 03m 55s\n"
-                              "selected: 2h 03m 55s\npicture: 720 x 576\n"},
+        {"dvd1/VIDEO_TS", "0h 00m 05s\n0h 00m 12s\n0h 01m 05s\n0h 02m 05s\n"
+                          "selected: 0h 02m 05s\npicture: 352 x 288\n"},
+        {"shadok1/VIDEO_TS", "0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 01s\n0h 00m 04s\n"
+                             "0h 00m 06s\n0h 00m 07s\n0h 00m 08s\n2h 03m 55s\n"
+                             "selected: 2h 03m 55s\npicture: 720 x 576\n"},
     };
     for (const auto& [path, expected] : cases) {
-        const CliRun run = runCli("titles " + dvd + path);
-        EXPECT_EQ(run.status, 0) << path;
+        const auto run = cli({"titles", kDvd + path});
+        EXPECT_EQ(run.status, 0) << path << run.err;
         EXPECT_EQ(run.out, expected) << path;
     }
-    EXPECT_EQ(runCli("titles " + dvd + "missing.IFO'").status, 1);
-    EXPECT_EQ(runCli("titles " + dvd + "dvd1/VIDEO_TS/VIDEO_TS.IFO'").status, 1);
-    EXPECT_EQ(runCli("titles").status, 2);
+    EXPECT_EQ(cli({"titles", kDvd + "missing.IFO"}).status, 1);
+    EXPECT_EQ(cli({"titles", kDvd + "dvd1/VIDEO_TS/VIDEO_TS.IFO"}).status, 1);
+    EXPECT_EQ(cli({"titles"}).status, 2);
 }
+
+class CliFiles : public test::TempFolderTest {
+protected:
+    // A copy of a fixture disc's title files in `folder` below the test folder.
+    std::string putDisc(const fs::path& folder, const char* disc) {
+        fs::create_directories(dir / folder);
+        for (const auto& e : fs::directory_iterator(kDvd + disc + "/VIDEO_TS")) {
+            fs::copy_file(e.path(), dir / folder / e.path().filename());
+        }
+        return withSeparator(pathToBytes(dir / folder));
+    }
+    std::string at(const fs::path& p) const { return pathToBytes(dir / p); }
+};
+
+TEST_F(CliFiles, NamesTravelAsTheirBytes) {
+    const fs::path odd = test::oddFolderName();
+    const std::string found = putDisc(odd / "VIDEO_TS", "dvd1");
+#ifndef _WIN32
+    // A title file whose name is not UTF-8 counts like any other.
+    fs::rename(dir / odd / "VIDEO_TS" / "VTS_02_0.IFO", dir / odd / "VIDEO_TS" /
+                                                            "VTS_\xe9"
+                                                            "2_0.IFO");
+#endif
+    const auto titles = cli({"titles", at(odd / "VIDEO_TS")});
+    EXPECT_EQ(titles.status, 0) << titles.err;
+    EXPECT_EQ(titles.out, "0h 00m 05s\n0h 00m 12s\n0h 01m 05s\n0h 02m 05s\n"
+                          "selected: 0h 02m 05s\npicture: 352 x 288\n");
+    const auto raw = cli({"scan", at(""), "--depth", "2", "--null"});
+    EXPECT_EQ(raw.out, found + std::string(1, '\0'));
+}
+
+#ifndef _WIN32
+TEST_F(CliFiles, ScanPrintsEveryFolderOnOneLine) {
+    const std::string evil = putDisc("evil\n..", "dvd2");
+    const std::string esc = putDisc("esc\x1b[31mred", "dvd2");
+    const std::string latin = putDisc("Caf\xe9", "dvd2");
+    const std::string slash = putDisc("back\\slash", "dvd2");
+    // The test's own folder is not UTF-8 either, and is escaped the same way.
+    const std::string base = cli::escapedName(withSeparator(at("")));
+    const auto run = cli({"scan", at(""), "--depth", "1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, base + "back\\\\slash/\n" + base + "Caf\\xe9/\n" + base +
+                           "esc\\x1b[31mred/\n" + base + "evil\\n../\n");
+    const auto raw = cli({"scan", at(""), "-0"});
+    EXPECT_EQ(raw.out, slash + '\0' + latin + '\0' + esc + '\0' + evil + '\0');
+}
+#endif
 
 TEST(CliScan, FoldersInSearchOrder) {
-    const std::string dvd = std::string(KELM_TEST_DATA) + "/dvd/";
-    const CliRun one = runCli("scan '" + dvd + "'");
+    const auto one = cli({"scan", kDvd});
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out, ""); // the discs' folders are two levels down
-    const CliRun two = runCli("scan '" + dvd + "' --depth 2");
-    EXPECT_EQ(two.out,
-              dvd + "dvd1/VIDEO_TS/\n" + dvd + "dvd2/VIDEO_TS/\n" + dvd + "shadok1/VIDEO_TS/\n");
-    EXPECT_EQ(runCli("scan '" + dvd + "' --depth -1").out, two.out);
-    const CliRun bad = runCli("scan '" + dvd + "dvd1/VIDEO_TS' --depth abc", true);
+    const auto two = cli({"scan", kDvd, "--depth", "2"});
+    const std::string sep(1, kPathSeparator);
+    EXPECT_EQ(two.out, native(kDvd + "dvd1/VIDEO_TS/") + "\n" + native(kDvd + "dvd2/VIDEO_TS/") +
+                           "\n" + native(kDvd + "shadok1/VIDEO_TS/") + "\n");
+    EXPECT_EQ(cli({"scan", kDvd, "--depth", "-1"}).out, two.out);
+    const auto bad = cli({"scan", kDvd + "dvd1/VIDEO_TS", "--depth", "abc"});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.out, "kelmcalc-cli: --depth: 'abc' is not a valid integer value\n");
-    EXPECT_EQ(runCli("scan").status, 2);
+    EXPECT_EQ(bad.err, "kelmcalc-cli: --depth: 'abc' is not a valid integer value\n");
+    EXPECT_EQ(cli({"scan"}).status, 2);
+    const auto empty = cli({"scan", ""});
+    EXPECT_EQ(empty.status, 1); // not the root folder
+    EXPECT_EQ(empty.out, "");
 }
 
-TEST(CliMessages, NameTheFieldOnStandardError) {
-    const CliRun bad = runCli("bitrate --time 1:00 --cds 2.5", true);
-    EXPECT_NE(bad.out.find("--cds"), std::string::npos) << bad.out;
-    EXPECT_NE(bad.out.find("'2.5' is not a valid integer value"), std::string::npos) << bad.out;
-
-    const CliRun noTime = runCli("bitrate --time abc", true);
-    EXPECT_NE(noTime.out.find("--time"), std::string::npos) << noTime.out;
-
-    const CliRun usage = runCli("bitrate", true);
-    EXPECT_NE(usage.out.find("usage:"), std::string::npos) << usage.out;
+TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
+    using cli::escapedName;
+    const std::string d = escapedName(putDisc("d/VIDEO_TS", "dvd2"));
+    const std::string two1 = escapedName(putDisc("two/a", "dvd1"));
+    const std::string two2 = escapedName(putDisc("two/b", "dvd2"));
+    const std::string film = escapedName(putDisc("saved/film", "dvd1"));
+    fs::create_directories(dir / "empty");
+    struct Case {
+        Args args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"--drive", at("none"), "--drive", at("d"), "--no-dir"},
+         "found: " + d + "\nload: " + d + "\ndrive: " + escapedName(at("d")) +
+             "\nselected: 0h 00m 07s\nask: no\n"},
+        {{"--drive", at("two"), "--start", at("saved")},
+         "found: " + film + "\nload: " + film + "\nselected: 0h 02m 05s\nask: no\n"},
+        {{"--drive", at("two"), "--no-dir"},
+         "found: " + two1 + "\nfound: " + two2 + "\nask: yes\n"},
+        {{"--drive", at("two"), "--start", at("empty")}, "ask: no\n"},
+        {{"--no-drives", "--start", at("saved"), "--depth", "0"}, "ask: no\n"},
+        {{"--no-drives", "--start", at(""), "--depth", "2"},
+         "found: " + d + "\nfound: " + film + "\nfound: " + two1 + "\nfound: " + two2 +
+             "\nask: yes\n"},
+        {{"--no-drives", "--no-dir"}, "ask: no\n"},
+        {{"--no-drives", "--start="}, "ask: no\n"},
+    };
+    for (const Case& c : cases) {
+        Args args{"discover"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = cli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
+    const auto bad = cli({"discover", "--no-drives", "--start", at(""), "--depth", "x"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_NE(bad.err.find("--depth: 'x' is not a valid integer value"), std::string::npos);
 }
 
 TEST(CliMessages, HelpAndVersion) {
-    const CliRun help = runCli("--help");
+    const auto help = cli({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("bitrate"), std::string::npos);
-    const CliRun bitrateHelp = runCli("bitrate --help");
+    EXPECT_NE(help.out.find("discover"), std::string::npos);
+    const auto bitrateHelp = cli({"bitrate", "--help"});
     EXPECT_EQ(bitrateHelp.status, 0);
     EXPECT_NE(bitrateHelp.out.find("--brightness"), std::string::npos);
-    const CliRun version = runCli("--version");
+    const auto version = cli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_NE(version.out.find("SIX.1a"), std::string::npos);
+    EXPECT_NE(version.out.find("6.1 (Kelm's Calc SIX.1a)"), std::string::npos);
 }
 
 } // namespace
+} // namespace kelm

@@ -1,12 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/dvdsearch.h"
 
 #include "core/common/intconv.h"
+#include "platform/pathtext.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace kelm {
 namespace {
@@ -25,18 +33,20 @@ protected:
         std::ofstream(root / path / file).close();
     }
     std::string at(const std::string& path) const {
-        return withSeparator((root / path).lexically_normal().string());
+        return withSeparator(pathToBytes((root / path).lexically_normal()));
     }
-    std::vector<std::string> scan(const std::string& limit) {
-        loaded.clear();
-        DvdSearch search([limit] { return limit; },
-                         [this](const std::string& dir) { loaded.push_back(dir); });
-        search.ScanForIfoDirs(root.string(), 0);
+    std::vector<std::string> scan(const std::string& limit, const std::string& from = "") {
+        DvdSearch search(limit);
+        search.ScanForIfoDirs(pathToBytes(root / from), 0);
         return search.FoundDirs;
+    }
+    bool link(const std::string& target, const std::string& name) {
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(root / target, root / name, ec);
+        return !ec;
     }
 
     std::filesystem::path root;
-    std::vector<std::string> loaded;
 };
 
 TEST_F(SearchTree, DepthLimits) {
@@ -45,11 +55,9 @@ TEST_F(SearchTree, DepthLimits) {
     disc("a/b");
     disc("a/b/c");
     disc("a/b/c/d");
-    const std::string r = withSeparator(root.string());
+    const std::string r = withSeparator(pathToBytes(root));
     EXPECT_EQ(scan("0"), (std::vector<std::string>{r}));
-    EXPECT_EQ(loaded, (std::vector<std::string>{r})); // a single find is loaded
     EXPECT_EQ(scan("1"), (std::vector<std::string>{r, at("a")}));
-    EXPECT_TRUE(loaded.empty()); // several: nothing loaded
     EXPECT_EQ(scan("3"), (std::vector<std::string>{r, at("a"), at("a/b"), at("a/b/c")}));
     EXPECT_EQ(scan("-1").size(), 5u);  // never reached: the whole tree
     EXPECT_EQ(scan(" $3").size(), 4u); // the text is read like any field
@@ -69,47 +77,86 @@ TEST_F(SearchTree, HiddenFoldersAndFilesAreNotSearched) {
     disc("visible", ".VTS_01_0.IFO");
     disc("..dots");
     disc("real", "Vts_01_0.Ifo");
+#ifdef _WIN32
+    SetFileAttributesW((root / ".hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW((root / "visible" / ".VTS_01_0.IFO").c_str(), FILE_ATTRIBUTE_HIDDEN);
+#endif
     EXPECT_EQ(scan("1"), (std::vector<std::string>{at("real")}));
-    EXPECT_EQ(loaded, (std::vector<std::string>{at("real")}));
+}
+
+TEST_F(SearchTree, NamesThatAreNotUtf8AreFoundAsTheirBytes) {
+    const std::string odd = pathToBytes(test::oddFolderName());
+    disc(odd, "VTS_01_0.IFO");
+    EXPECT_EQ(scan("1"), (std::vector<std::string>{at(odd)}));
+    EXPECT_EQ(ifoFileNames(at(odd)), (std::vector<std::string>{"VTS_01_0.IFO"}));
+}
+
+TEST_F(SearchTree, OnlyRegularFilesMakeAFind) {
+    folder("fifo");
+    folder("dangling");
+    disc("linked", "real.bin");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((root / "fifo" / "VTS_01_0.IFO").c_str(), 0644), 0);
+#endif
+    std::error_code ec;
+    std::filesystem::create_symlink(root / "nowhere", root / "dangling" / "VTS_01_0.IFO", ec);
+    std::filesystem::create_symlink(root / "linked" / "real.bin", root / "linked" / "VTS_01_0.IFO",
+                                    ec);
+    if (ec) {
+        GTEST_SKIP() << "this system makes no file links here: " << ec.message();
+    }
+    EXPECT_EQ(scan("1"), (std::vector<std::string>{at("linked")}));
 }
 
 TEST_F(SearchTree, LinkBackToTheRootDoesNotLoop) {
     disc("a");
-    std::filesystem::create_directory_symlink(root, root / "a" / "loop");
-    std::filesystem::create_directory_symlink(root / "a", root / "again");
+    if (!link("", "a/loop") || !link("a", "again")) {
+        GTEST_SKIP() << "this system makes no folder links here";
+    }
     EXPECT_EQ(scan("-1"), (std::vector<std::string>{at("a")}));
+    EXPECT_EQ(scan("5"), (std::vector<std::string>{at("a")}));
+}
+
+TEST_F(SearchTree, AFolderReachedNearerTheStartIsSearchedAgain) {
+    // "a/x" is first met at depth 2, where its children are not listed; the
+    // link "b" reaches it at depth 1, where they are.
+    disc("a/x/child");
+    if (!link("a/x", "b")) {
+        GTEST_SKIP() << "this system makes no folder links here";
+    }
+    EXPECT_EQ(scan("2"), (std::vector<std::string>{at("b/child")}));
+    // A find reached twice is found once, under the path met first.
+    disc("a/x", "VTS_02_0.IFO");
+    EXPECT_EQ(scan("3"), (std::vector<std::string>{at("a/x"), at("a/x/child")}));
 }
 
 TEST_F(SearchTree, LimitThatIsNotAnIntegerFailsAfterTheStartingFolder) {
     disc("");
     disc("a");
-    DvdSearch search([] { return std::string("abc"); }, [](const std::string&) {});
+    DvdSearch search("abc");
     try {
-        search.ScanForIfoDirs(root.string(), 0);
+        search.ScanForIfoDirs(pathToBytes(root), 0);
         FAIL() << "no error";
     } catch (const ConvertError& e) {
         EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
     }
-    EXPECT_EQ(search.FoundDirs, (std::vector<std::string>{withSeparator(root.string())}));
+    EXPECT_EQ(search.FoundDirs, (std::vector<std::string>{withSeparator(pathToBytes(root))}));
 }
 
 TEST_F(SearchTree, MissingStartAndSeparators) {
     EXPECT_TRUE(scan("1").empty());
-    DvdSearch search([] { return std::string("1"); }, [](const std::string&) {});
-    search.ScanForIfoDirs((root / "missing").string(), 0);
+    DvdSearch search("1");
+    search.ScanForIfoDirs(pathToBytes(root / "missing"), 0);
     EXPECT_TRUE(search.FoundDirs.empty());
-    EXPECT_EQ(withSeparator("D:"), std::string("D:") + kPathSeparator);
-    EXPECT_EQ(withSeparator(std::string("C:") + kPathSeparator),
-              std::string("C:") + kPathSeparator);
 }
 
 TEST_F(SearchTree, DirHasIfoAndTheFilesOfAFind) {
     disc("x", "VTS_02_0.IFO");
     std::ofstream(root / "x" / "vts_01_0.ifo").close();
     std::ofstream(root / "x" / "VIDEO_TS.IFO").close();
-    DvdSearch search([] { return std::string("1"); }, [](const std::string&) {});
-    search.DirHasIfo((root / "x").string());
-    search.DirHasIfo(root.string());
+    DvdSearch search("1");
+    search.DirHasIfo(pathToBytes(root / "x"));
+    search.DirHasIfo(pathToBytes(root));
     EXPECT_EQ(search.FoundDirs, (std::vector<std::string>{at("x")}));
     EXPECT_EQ(ifoFileNames(at("x")), (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO"}));
 }
@@ -119,7 +166,7 @@ TEST_F(SearchTree, TitleFilesOfAFolderInNameOrderWithCaseIgnored) {
                              "VTS_03_1.VOB", "Vts_03_0.Ifo"}) {
         put(name, "");
     }
-    EXPECT_EQ(ifoFileNames(root.string()),
+    EXPECT_EQ(ifoFileNames(pathToBytes(root)),
               (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO", "Vts_03_0.Ifo"}));
 }
 

@@ -32,6 +32,28 @@ TEST(TitleOrder, SortedAsTheListKeepsIt) {
     EXPECT_EQ(titleInsertPosition(items, "abc"), 8u);
 }
 
+TEST(TitleOrder, ABatchGoesWhereOneByOneWould) {
+    const std::vector<std::string> existing{"0h 00m 05s", "0h 03m 00s", "1h 30m 00s"};
+    const std::vector<std::vector<std::string>> batches{
+        {},
+        {"0h 03m 00s", "0h 03m 00s", "ABC", "abc", "Abc"},
+        {"2h 00m 00s", "0h 00m 01s", "10h 00m 00s", "0h 00m 05s", "1h 30m 00s"},
+    };
+    for (const auto& batch : batches) {
+        std::vector<std::string> oneByOne = existing;
+        for (const std::string& text : batch) {
+            insertTitle(oneByOne, text);
+        }
+        std::vector<std::string> together = existing;
+        insertTitles(together, batch);
+        EXPECT_EQ(together, oneByOne);
+    }
+    // "ABC", "abc", "Abc" are equal: they keep the order they came in.
+    std::vector<std::string> items;
+    insertTitles(items, {"b", "ABC", "abc", "Abc"});
+    EXPECT_EQ(items, (std::vector<std::string>{"ABC", "abc", "Abc", "b"}));
+}
+
 TEST(PictureSize, FromTheTitleVideoAttributes) {
     struct Case {
         std::uint8_t first, second;

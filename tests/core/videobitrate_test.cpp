@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc/videobitrate.h"
 
+#include "core/app/settings.h"
 #include "core/common/intconv.h"
+#include "tests/data/bitratecases.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@ namespace kelm {
 namespace {
 
 BitrateInputs cbr(const char* time, const char* ncd, const char* size, const char* audio) {
-    BitrateInputs in;
+    BitrateInputs in = firstStartBitrateInputs();
     in.times = time;
     in.ncd = ncd;
     in.size = size;
@@ -25,36 +28,34 @@ BitrateInputs dezara(const char* time, const char* ncd, const char* size, const 
     return in;
 }
 
-struct Example {
-    const char* name;
-    BitrateInputs inputs;
-    std::int32_t result;
-};
-
-void PrintTo(const Example& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class WorkedExample : public testing::TestWithParam<Example> {};
+class WorkedExample : public testing::TestWithParam<test::BitrateCase> {};
 
 TEST_P(WorkedExample, GivesItsResult) {
-    EXPECT_EQ(computeVideoBitrate(GetParam().inputs), GetParam().result);
+    const test::BitrateCase& c = GetParam();
+    const BitrateInputs in =
+        c.dezara ? dezara(c.time, c.cds, c.size, c.audio, {c.format, c.movement, c.brightness})
+                 : cbr(c.time, c.cds, c.size, c.audio);
+    EXPECT_EQ(computeVideoBitrate(in), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Methods, WorkedExample,
-    testing::Values(
-        Example{"CbrOneCd", cbr("1h 45m 30s", "1", "700", "128"), 756},
-        Example{"CbrTwoCds", cbr("2h 05m 10s", "2", "700", "192"), 1299},
-        Example{"CbrNinetyHoursIsNegative", cbr("90", "1", "700", "128"), -111},
-        Example{"DezaraBelow660", dezara("1h 45m 30s", "1", "650", "96"), 726},
-        Example{"DezaraStartedMinute", dezara("1h 45m 01s", "1", "700", "128"), 858},
-        Example{"Dezara1400", dezara("1h 45m 30s", "2", "700", "96"), 3076},
-        Example{"Dezara126Minutes", dezara("2h 05m 10s", "2", "700", "128"), 1563},
-        Example{"DezaraWideFastLight", dezara("1h 25m 00s", "1", "800", "128", {2, 0, 4}), 1489},
-        Example{"DezaraRaisedToBase", dezara("3h 00m 00s", "2", "700", "128", {0, 0, 4}), 915},
-        Example{"DezaraLimited", dezara("0h 30m 00s", "3", "700", "64"), 10000}),
-    [](const testing::TestParamInfo<Example>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Methods, WorkedExample, testing::ValuesIn(test::kBitrateCases),
+                         [](const testing::TestParamInfo<test::BitrateCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(VideoBitrate, FirstStartInputs) {
+    const BitrateInputs in = firstStartBitrateInputs();
+    EXPECT_EQ(in.ncd, "1");
+    EXPECT_EQ(in.size, "700");
+    EXPECT_EQ(in.audio, "96");
+    EXPECT_EQ(in.algorithm, static_cast<int>(BitrateMethod::Cbr));
+    EXPECT_EQ(in.osx, "800");
+    EXPECT_EQ(in.pg, "75");
+    const DezaraOptions start;
+    EXPECT_EQ(kScreenFormats[start.formatScreen], "1:1");
+    EXPECT_EQ(kFiveSteps[start.movIndex], "3");
+    EXPECT_EQ(kFiveSteps[start.brightness], "3");
+}
 
 TEST(VideoBitrate, NothingToCalculateWithoutRunningTimeOrMethod) {
     EXPECT_EQ(computeVideoBitrate(cbr("", "1", "700", "128")), std::nullopt);
@@ -110,12 +111,12 @@ TEST(VideoBitrate, StepsWithoutFiniteOrFittingResultAreErrors) {
     // Minute count wrapping to zero with nothing to divide: 0 / 0.
     EXPECT_THROW(computeVideoBitrate(dezara("71582788:16", "0", "700", "0")), CalcError);
     // A bitrate far beyond 32 bits.
-    EXPECT_THROW(cbrBitrate({0, 0, 1}, 1, 2147483, 0), CalcError);
+    EXPECT_THROW(cbrBitrate({0, 0, 1}, {.ncd = 1, .size = 2147483, .audio = 0}), CalcError);
 }
 
 TEST(VideoBitrate, ProductsWrapAt32Bits) {
     // 3 × 1000000 × 1000 wraps to -1294967296 kB; over one hour that is negative.
-    EXPECT_EQ(cbrBitrate({1, 0, 0}, 3, 1000000, 0), -2877705);
+    EXPECT_EQ(cbrBitrate({1, 0, 0}, {.ncd = 3, .size = 1000000, .audio = 0}), -2877705);
 }
 
 TEST(DezaraWidthTerm, HalvesGoToEven) {
@@ -178,12 +179,14 @@ TEST(DezaraDuration, OffsetByMinuteCount) {
 TEST(DezaraOptionsOffsets, IndexOutsideAListAddsNothing) {
     // 1h 45m 30s on 1000 MB: d = 1470 + 500 × 2 with the start options.
     const RunningTime t{1, 45, 30};
-    const std::int32_t start = dezaraBitrate(t, 96, 1, 1000, 800, 75, {});
+    const DiscFields disc{.ncd = 1, .size = 1000, .audio = 96};
+    const OutputFields output{.osx = 800, .pg = 75};
+    const std::int32_t start = dezaraBitrate(t, disc, output, {});
     EXPECT_EQ(start, 2470);
-    EXPECT_EQ(dezaraBitrate(t, 96, 1, 1000, 800, 75, {-1, 2, 2}), start + 700);
-    EXPECT_EQ(dezaraBitrate(t, 96, 1, 1000, 800, 75, {1, -1, 2}), start + 900 - 1500);
-    EXPECT_EQ(dezaraBitrate(t, 96, 1, 1000, 800, 75, {0, 2, 7}), start - 200);
-    EXPECT_EQ(dezaraBitrate(t, 96, 1, 1000, 800, 75, {1, 3, 3}), start + 900 + 1500 - 1400);
+    EXPECT_EQ(dezaraBitrate(t, disc, output, {-1, 2, 2}), start + 700);
+    EXPECT_EQ(dezaraBitrate(t, disc, output, {1, -1, 2}), start + 900 - 1500);
+    EXPECT_EQ(dezaraBitrate(t, disc, output, {0, 2, 7}), start - 200);
+    EXPECT_EQ(dezaraBitrate(t, disc, output, {1, 3, 3}), start + 900 + 1500 - 1400);
 }
 
 TEST(Dezara, StartedMinutesCountWhole) {

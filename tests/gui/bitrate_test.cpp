@@ -1,6 +1,12 @@
-// The bitrate calculation through the window and the delivery of its result.
-#include "formtest.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bitrate calculation through the window, with the fields typed as a
+// person types them, and the delivery of its result.
+#include "support.h"
 
+#include "tests/data/bitratecases.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace kelm;
@@ -10,75 +16,95 @@ class BitrateTest : public FormTest {
     Q_OBJECT
 
 private:
-    void setInputs(const QString& time, const QString& cds, const QString& size,
-                   const QString& audio, int method = 0) {
-        form->calc.Times->setEditText(time);
-        form->calc.ncd->setEditText(cds);
-        form->calc.size->setEditText(size);
-        form->calc.audio->setEditText(audio);
-        form->calc.Algorithm->setCurrentIndex(method);
+    void typeInputs(const QString& time, const QString& cds, const QString& size,
+                    const QString& audio) {
+        typeAndLeave(the("Times"), time);
+        typeAndLeave(the("ncd"), cds);
+        typeAndLeave(the("size"), size);
+        typeAndLeave(the("audio"), audio);
     }
-    QString res() const { return form->calc.res->text(); }
+    // Picks a method with the keyboard, as a user does.
+    void chooseMethod(int method) {
+        auto* algorithm = the<QComboBox>("Algorithm");
+        algorithm->setFocus(Qt::TabFocusReason);
+        while (algorithm->currentIndex() < method) {
+            QTest::keyClick(algorithm, Qt::Key_Down);
+        }
+        while (algorithm->currentIndex() > method) {
+            QTest::keyClick(algorithm, Qt::Key_Up);
+        }
+    }
+    QString res() const { return the<QLabel>("res")->text(); }
+    QLabel* notice() const { return the<QLabel>("Label17"); }
+    QCheckBox* check(const char* name) const { return the<QCheckBox>(name); }
 
 private slots:
     void init() {
         FormTest::init();
         host->registry.existing = {kXvidKey, kDivxKey};
+        showActive();
     }
 
-    void workedExamples_data() {
-        QTest::addColumn<QString>("time");
-        QTest::addColumn<QString>("cds");
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("audio");
-        QTest::addColumn<int>("method");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("cbr one cd") << "1h 45m 30s"
-                                    << "1"
-                                    << "700"
-                                    << "128" << 0 << "756";
-        QTest::newRow("cbr two cds") << "2h 05m 10s"
-                                     << "2"
-                                     << "700"
-                                     << "192" << 0 << "1299";
-        QTest::newRow("cbr 90 hours") << "90"
-                                      << "1"
-                                      << "700"
-                                      << "128" << 0 << "-111";
-        QTest::newRow("dezara 650") << "1h 45m 30s"
-                                    << "1"
-                                    << "650"
-                                    << "96" << 1 << "726";
-        QTest::newRow("dezara 45m 01s") << "1h 45m 01s"
-                                        << "1"
-                                        << "700"
-                                        << "128" << 1 << "858";
-        QTest::newRow("dezara 1400") << "1h 45m 30s"
-                                     << "2"
-                                     << "700"
-                                     << "96" << 1 << "3076";
-        QTest::newRow("dezara 126 min") << "2h 05m 10s"
-                                        << "2"
-                                        << "700"
-                                        << "128" << 1 << "1563";
-        QTest::newRow("dezara limit") << "0h 30m 00s"
-                                      << "3"
-                                      << "700"
-                                      << "64" << 1 << "10000";
-    }
     void workedExamples() {
-        QFETCH(QString, time);
-        QFETCH(QString, cds);
-        QFETCH(QString, size);
-        QFETCH(QString, audio);
-        QFETCH(int, method);
-        QFETCH(QString, result);
-        setInputs(time, cds, size, audio, method);
-        form->Button2Click();
-        QCOMPARE(res(), result);
-        QCOMPARE(host->clipboard.text, result);
-        QVERIFY(!form->calc.Label17->isHidden());
+        for (const BitrateCase& c : kBitrateCases) {
+            typeInputs(QString::fromLatin1(c.time), QString::fromLatin1(c.cds),
+                       QString::fromLatin1(c.size), QString::fromLatin1(c.audio));
+            chooseMethod(c.dezara ? 1 : 0);
+            host->dezaraDlg->setOptions({c.format, c.movement, c.brightness});
+            QTest::mouseClick(the("button2"), Qt::LeftButton);
+            QVERIFY2(res() == QString::number(c.result), c.name);
+            QCOMPARE(host->clipboard.text, QString::number(c.result));
+            QVERIFY(!notice()->isHidden());
+        }
         QVERIFY(host->modal.errors.isEmpty());
+    }
+
+    void whatIsTypedIsWhatIsCalculated_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        // Each typed text begins an item of its list; the item is not used.
+        // 1h on 1 × 700 MB at 96: 1459; 6 MB: -83; 7 MB: -81; audio 12: 1543.
+        QTest::newRow("size 6, not 650") << "size"
+                                         << "6"
+                                         << "-83";
+        QTest::newRow("size 7, not 700") << "size"
+                                         << "7"
+                                         << "-81";
+        QTest::newRow("audio 12, not 128") << "audio"
+                                           << "12"
+                                           << "1543";
+        QTest::newRow("cds 1") << "ncd"
+                               << "1"
+                               << "1459";
+    }
+    void whatIsTypedIsWhatIsCalculated() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        typeInputs("1:00:00", "1", "700", "96");
+        typeAndLeave(the(field.toLatin1().constData()), typed);
+        QCOMPARE(the<QComboBox>(field.toLatin1().constData())->currentText(), typed);
+        form->Timer1Timer();
+        QCOMPARE(res(), result);
+        // Enter in the field calculates with the typed text too.
+        typeInto(the(field.toLatin1().constData()), typed);
+        QTest::keyClick(typingTarget(the(field.toLatin1().constData())), Qt::Key_Return);
+        QCOMPARE(the<QComboBox>(field.toLatin1().constData())->currentText(), typed);
+        QCOMPARE(res(), result);
+    }
+
+    void aTypedTimeIsNotCompletedFromTheTitles() {
+        form->LoadIfoFile(std::filesystem::path(KELM_SOURCE_DIR) /
+                              "tests/data/dvd/shadok1/VIDEO_TS/VTS_08_0.IFO",
+                          true);
+        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2h 03m 55s"));
+        typeInputs("1", "1", "700", "96"); // "1" begins no title, "2" would
+        typeAndLeave(the("Times"), "2");
+        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2"));
+        form->Timer1Timer();
+        QCOMPARE(res(), QStringLiteral("681"));        // 2 hours, not 2h 03m 55s (657)
+        QCOMPARE(the<QComboBox>("Times")->count(), 1); // typing adds no item
     }
 
     void noRunningTimeChangesNothing_data() {
@@ -89,12 +115,12 @@ private slots:
     }
     void noRunningTimeChangesNothing() {
         QFETCH(QString, time);
-        form->calc.res->setText(QStringLiteral("1234"));
-        setInputs(time, "x", "x", "x"); // never read without a running time
-        form->Button2Click();
+        the<QLabel>("res")->setText(QStringLiteral("1234"));
+        typeInputs(time, "x", "x", "x"); // never read without a running time
+        QTest::mouseClick(the("button2"), Qt::LeftButton);
         QCOMPARE(res(), QStringLiteral("1234"));
         QCOMPARE(host->clipboard.sets, 0);
-        QVERIFY(form->calc.Label17->isHidden());
+        QVERIFY(notice()->isHidden());
         QVERIFY(host->registry.writes.empty());
     }
 
@@ -113,25 +139,24 @@ private slots:
     void badFieldShowsZero() {
         QFETCH(QString, time);
         QFETCH(QString, cds);
-        setInputs(time, cds, "700", "96");
-        form->Button2Click();
+        typeInputs(time, cds, "700", "96");
+        QTest::mouseClick(the("button2"), Qt::LeftButton);
         QCOMPARE(res(), QStringLiteral("0"));
         QCOMPARE(host->clipboard.sets, 0);
         QVERIFY(host->modal.errors.isEmpty()); // shown as "0", never as an error box
     }
 
     void noMethodSelectedChangesNothing() {
-        setInputs("1:00:00", "1", "700", "96");
-        form->calc.Algorithm->setCurrentIndex(-1);
+        typeInputs("1:00:00", "1", "700", "96");
+        the<QComboBox>("Algorithm")->setCurrentIndex(-1); // only a settings file does this
         form->Button2Click();
         QCOMPARE(res(), QString());
         QCOMPARE(host->clipboard.sets, 0);
     }
 
     void codecsGetBitsPerSecondOncePerNewResult() {
-        host->registry.existing = {kXvidKey, kDivxKey};
         // 1h 45m 30s on 700 MB with audio 128 gives 756.
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
         const std::vector<FakeRegistry::Write> first{{kXvidKey, "rc_bitrate", 756000},
                                                      {kDivxKey, "Bitrate", 756000}};
@@ -142,7 +167,7 @@ private slots:
         QCOMPARE(host->registry.writes.size(), size_t{2});
         QCOMPARE(host->clipboard.sets, 2);
 
-        form->calc.audio->setEditText(QStringLiteral("96"));
+        typeAndLeave(the("audio"), "96");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("788"));
         QCOMPARE(host->registry.writes.size(), size_t{4});
@@ -151,32 +176,33 @@ private slots:
     }
 
     void negativeResultWrittenAsTwosComplement() {
-        setInputs("90", "1", "700", "128");
+        typeInputs("90", "1", "700", "128");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("-111"));
         QCOMPARE(host->registry.writes.at(0).value, static_cast<std::uint32_t>(-111000));
     }
 
     void autoInsertOffWritesNothingAndKeepsTheLastValue() {
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
-        form->options.AutoInsert->setChecked(false);
-        form->calc.audio->setEditText(QStringLiteral("96"));
+        QTest::mouseClick(check("AutoInsert"), Qt::LeftButton);
+        QVERIFY(!check("AutoInsert")->isChecked());
+        typeAndLeave(the("audio"), "96");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("788"));
         QCOMPARE(host->registry.writes.size(), size_t{2});
         QCOMPARE(form->LastInsertedBitrate(), 756);
 
         // Back on: a result equal to the last written one stays unwritten.
-        form->options.AutoInsert->setChecked(true);
-        form->calc.audio->setEditText(QStringLiteral("128"));
+        QTest::mouseClick(check("AutoInsert"), Qt::LeftButton);
+        typeAndLeave(the("audio"), "128");
         form->Button2Click();
         QCOMPARE(host->registry.writes.size(), size_t{2});
     }
 
     void missingKeysAreNoError() {
         host->registry.existing.clear();
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("756"));
         QCOMPARE(host->clipboard.text, QStringLiteral("756"));
@@ -186,7 +212,7 @@ private slots:
 
     void onlyTheDivxKeyPresent() {
         host->registry.existing = {kDivxKey};
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
         const std::vector<FakeRegistry::Write> expected{{kDivxKey, "Bitrate", 756000}};
         QVERIFY(host->registry.writes == expected);
@@ -194,10 +220,10 @@ private slots:
 
     void failingClipboardShowsZeroAndStopsThere() {
         host->clipboard.fail = true;
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("0"));
-        QVERIFY(form->calc.Label17->isHidden());
+        QVERIFY(notice()->isHidden());
         QVERIFY(host->registry.writes.empty());
         QCOMPARE(form->LastInsertedBitrate(), 0);
         QVERIFY(host->modal.errors.isEmpty());
@@ -205,7 +231,7 @@ private slots:
 
     void refusedXvidWriteSkipsDivxAndIsNotRetried() {
         host->registry.refused = {"rc_bitrate"};
-        setInputs("1h 45m 30s", "1", "700", "128");
+        typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("0"));
         QCOMPARE(host->clipboard.text, QStringLiteral("756")); // copied before the failure
@@ -221,7 +247,7 @@ private slots:
 
     void resultZeroIsNotWrittenAtFirst() {
         // 10 MB over one hour is 22.2 kbit/s, truncated to 22: minus 22 is 0.
-        setInputs("1:00:00", "1", "10", "22");
+        typeInputs("1:00:00", "1", "10", "22");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("0"));
         QCOMPARE(host->clipboard.text, QStringLiteral("0"));
@@ -229,64 +255,59 @@ private slots:
     }
 
     void timerCalculatesOnlyWhileAutoCalcIsTicked() {
-        setInputs("1h 45m 30s", "1", "700", "128");
-        form->options.AutoCalc->setChecked(false);
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        QTest::mouseClick(check("AutoCalc"), Qt::LeftButton);
         form->Timer1Timer();
         QCOMPARE(res(), QString());
         QCOMPARE(host->clipboard.sets, 0);
 
-        form->options.AutoCalc->setChecked(true);
+        QTest::mouseClick(check("AutoCalc"), Qt::LeftButton);
         host->clipboard.text = QStringLiteral("copied elsewhere");
         form->Timer1Timer();
         QCOMPARE(res(), QStringLiteral("756"));
         QCOMPARE(host->clipboard.text, QStringLiteral("756"));
 
-        form->calc.ncd->setEditText(QStringLiteral("two"));
+        typeAndLeave(the("ncd"), "two");
         form->Timer1Timer();
         QCOMPARE(res(), QStringLiteral("0"));
     }
 
     void timerRunsEvery600ms() {
-        QCOMPARE(form->Timer1->interval(), 600);
-        QVERIFY(!form->Timer1->isSingleShot());
+        auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QCOMPARE(timer->interval(), 600);
+        QVERIFY(!timer->isSingleShot());
         FakeHost other;
         const TForm1 running(other.context());
-        QVERIFY(running.Timer1->isActive());
+        QVERIFY(running.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     }
 
     void enterOnTheFirstPageCalculates() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        setInputs("1h 45m 30s", "1", "700", "128");
-        form->calc.ncd->setFocus();
-        QTest::keyClick(form->calc.ncd, Qt::Key_Return);
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        typingTarget(the("ncd"))->setFocus();
+        QTest::keyClick(typingTarget(the("ncd")), Qt::Key_Return);
         QCOMPARE(res(), QStringLiteral("756"));
 
-        form->calc.audio->setEditText(QStringLiteral("96"));
-        form->calc.Times->setFocus();
-        QTest::keyClick(form->calc.Times, Qt::Key_Enter);
+        typeAndLeave(the("audio"), "96");
+        typeInto(the("Times"), "1h 45m 30s");
+        QTest::keyClick(typingTarget(the("Times")), Qt::Key_Enter);
         QCOMPARE(res(), QStringLiteral("788"));
-        QCOMPARE(form->calc.Times->count(), 0); // Enter adds nothing to the list
+        QCOMPARE(the<QComboBox>("Times")->count(), 0); // Enter adds nothing to the list
     }
 
     void enterPressesAFocusedButtonInstead() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        setInputs("1h 45m 30s", "1", "700", "128");
-        host->modal.fileAnswers.push_back(QString()); // the open dialog is cancelled
-        form->calc.LdButton->setFocus();
-        QTest::keyClick(form->calc.LdButton, Qt::Key_Return);
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        host->modal.fileAnswers.push_back(std::nullopt); // the open dialog is cancelled
+        the("LdButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("LdButton"), Qt::Key_Return);
         QCOMPARE(host->modal.dialogs, QStringList{"open: VTS IFO File (vts*.ifo)"});
         QCOMPARE(res(), QString());
     }
 
     void enterOnAnotherPageDoesNotCalculate() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        setInputs("1h 45m 30s", "1", "700", "128");
-        form->PageControl1->setCurrentWidget(form->propos.TabSheet2);
-        form->propos.msx->setFocus();
-        QTest::keyClick(form->propos.msx, Qt::Key_Return);
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        the<QTabWidget>("PageControl1")->setCurrentWidget(the("TabSheet2"));
+        typeInto(the("msx"), "720");
+        QTest::keyClick(the("msx"), Qt::Key_Return);
         QCOMPARE(res(), QString());
     }
 };

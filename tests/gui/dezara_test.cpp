@@ -1,6 +1,11 @@
-// The Dezara options dialog and the button that opens it.
-#include "formtest.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Dezara options dialog and the button that opens it, closed with the
+// keys and buttons a person uses.
+#include "support.h"
 
+#include "gui/app/languagepage.h"
+
+#include <QListWidget>
 #include <QtTest>
 
 using namespace kelm;
@@ -9,16 +14,45 @@ using namespace kelm::test;
 namespace {
 
 // How a user can end the dialog; every way but OK counts as Cancel.
-enum class Close { Ok, Cancel, Escape, CloseBox };
+enum class Close {
+    OkClick,
+    CancelClick,
+    EnterOnOk,
+    SpaceOnOk,
+    EnterOnCancel,
+    SpaceOnCancel,
+    EnterInAList,
+    Escape,
+    CloseBox
+};
 
 void closeBy(QDialog& dialog, Close how) {
     auto& dlg = static_cast<TDezaraDlg&>(dialog);
+    const auto press = [](QWidget* widget, Qt::Key key) {
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, key);
+    };
     switch (how) {
-    case Close::Ok:
+    case Close::OkClick:
         QTest::mouseClick(dlg.OKBtn, Qt::LeftButton);
         break;
-    case Close::Cancel:
+    case Close::CancelClick:
         QTest::mouseClick(dlg.CancelBtn, Qt::LeftButton);
+        break;
+    case Close::EnterOnOk:
+        press(dlg.OKBtn, Qt::Key_Return);
+        break;
+    case Close::SpaceOnOk:
+        press(dlg.OKBtn, Qt::Key_Space);
+        break;
+    case Close::EnterOnCancel:
+        press(dlg.CancelBtn, Qt::Key_Return);
+        break;
+    case Close::SpaceOnCancel:
+        press(dlg.CancelBtn, Qt::Key_Space);
+        break;
+    case Close::EnterInAList:
+        press(dlg.Brightness, Qt::Key_Enter);
         break;
     case Close::Escape:
         QTest::keyClick(&dlg, Qt::Key_Escape);
@@ -37,13 +71,21 @@ class DezaraTest : public FormTest {
     Q_OBJECT
 
 private:
-    // Picks an item the way a user does, so the change handler runs.
-    static void choose(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+    // Picks an item with the keyboard, so the change handler runs.
+    void chooseDezara() {
+        auto* algorithm = the<QComboBox>("Algorithm");
+        algorithm->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(algorithm, Qt::Key_Down);
+        QCOMPARE(algorithm->currentIndex(), 1);
     }
+    QString res() const { return the<QLabel>("res")->text(); }
 
 private slots:
+    void init() {
+        FormTest::init();
+        showActive();
+    }
+
     void dialogLayout() {
         TDezaraDlg& dlg = *host->dezaraDlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Dezara Options"));
@@ -55,8 +97,7 @@ private slots:
         QCOMPARE(dlg.RLabel1->text(), QStringLiteral("Screen Format:"));
         QCOMPARE(dlg.RLabel2->text(), QStringLiteral("Movement speed (1 = high; 5 = low)"));
         QCOMPARE(dlg.RLabel3->text(), QStringLiteral("Brightness: (1 = dark; 5 = light)"));
-        QCOMPARE(dlg.FormatScreen->count(), 3);
-        QCOMPARE(dlg.FormatScreen->itemText(2), QStringLiteral("16:9"));
+        QCOMPARE(itemsOf(dlg.FormatScreen), (QStringList{"1:1", "4:3", "16:9"}));
         QCOMPARE(dlg.MovIndex->count(), 5);
         QCOMPARE(dlg.Brightness->count(), 5);
         QVERIFY(!dlg.FormatScreen->isEditable());
@@ -76,30 +117,26 @@ private slots:
     }
 
     void algorithmChoiceEnablesOptions() {
-        QVERIFY(!form->calc.AlgoOptions->isEnabled());
-        choose(form->calc.Algorithm, 1);
-        QVERIFY(form->calc.AlgoOptions->isEnabled());
-        choose(form->calc.Algorithm, 0);
-        QVERIFY(!form->calc.AlgoOptions->isEnabled());
+        QVERIFY(!the("AlgoOptions")->isEnabled());
+        chooseDezara();
+        QVERIFY(the("AlgoOptions")->isEnabled());
+        QTest::keyClick(the("Algorithm"), Qt::Key_Up);
+        QVERIFY(!the("AlgoOptions")->isEnabled());
         // Set by the program, not the user: no change handler.
-        form->calc.Algorithm->setCurrentIndex(1);
-        QVERIFY(!form->calc.AlgoOptions->isEnabled());
-    }
-
-    void algorithmChoiceByKeyboard() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->calc.Algorithm->setFocus();
-        QTest::keyClick(form->calc.Algorithm, Qt::Key_Down);
-        QCOMPARE(form->calc.Algorithm->currentIndex(), 1);
-        QVERIFY(form->calc.AlgoOptions->isEnabled());
+        the<QComboBox>("Algorithm")->setCurrentIndex(1);
+        QVERIFY(!the("AlgoOptions")->isEnabled());
     }
 
     void closingTheDialog_data() {
         QTest::addColumn<Close>("how");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("OK") << Close::Ok << true;
-        QTest::newRow("Cancel") << Close::Cancel << false;
+        QTest::newRow("OK clicked") << Close::OkClick << true;
+        QTest::newRow("Enter on OK") << Close::EnterOnOk << true;
+        QTest::newRow("Space on OK") << Close::SpaceOnOk << true;
+        QTest::newRow("Enter in a list") << Close::EnterInAList << true;
+        QTest::newRow("Cancel clicked") << Close::CancelClick << false;
+        QTest::newRow("Enter on Cancel") << Close::EnterOnCancel << false;
+        QTest::newRow("Space on Cancel") << Close::SpaceOnCancel << false;
         QTest::newRow("Esc") << Close::Escape << false;
         QTest::newRow("close box") << Close::CloseBox << false;
     }
@@ -110,14 +147,18 @@ private slots:
         dlg.setOptions({1, 3, 4}); // a choice confirmed earlier
         host->modal.answers.push_back([how](QDialog& d) {
             auto& shown = static_cast<TDezaraDlg&>(d);
-            shown.setOptions({2, 0, 0});
+            // Changed with the keyboard, as a user does.
+            shown.FormatScreen->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(shown.FormatScreen, Qt::Key_Down);
+            shown.MovIndex->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(shown.MovIndex, Qt::Key_Home);
             closeBy(d, how);
         });
-        choose(form->calc.Algorithm, 1);
-        QTest::mouseClick(form->calc.AlgoOptions, Qt::LeftButton);
+        chooseDezara();
+        QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
         QCOMPARE(host->modal.dialogs, QStringList{"Dezara Options"});
         const DezaraOptions now = dlg.options();
-        const DezaraOptions expected = kept ? DezaraOptions{2, 0, 0} : DezaraOptions{1, 3, 4};
+        const DezaraOptions expected = kept ? DezaraOptions{2, 0, 4} : DezaraOptions{1, 3, 4};
         QCOMPARE(now.formatScreen, expected.formatScreen);
         QCOMPARE(now.movIndex, expected.movIndex);
         QCOMPARE(now.brightness, expected.brightness);
@@ -125,26 +166,30 @@ private slots:
 
     void showLocalizedReturnsTheModalResult() {
         TDezaraDlg& dlg = *host->dezaraDlg;
-        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::Ok); });
-        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::Escape); });
-        QCOMPARE(dlg.ShowLocalized(QString()), 1);
-        QCOMPARE(dlg.ShowLocalized(QString()), 2);
+        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::EnterOnOk); });
+        host->modal.answers.push_back([](QDialog& d) { closeBy(d, Close::EnterOnCancel); });
+        QCOMPARE(dlg.ShowLocalized({}), 1);
+        QCOMPARE(dlg.ShowLocalized({}), 2);
     }
 
     void labelsTranslatedFromTheSelectedLanguageWhenOpened() {
-        writeFile(host->exeDir.filePath("Deutsch.lang"),
+        writeFile(host->exeDir / "Deutsch.lang",
                   "[Language]\r\nRLabel1=Bildformat:\r\nRLabel3=\r\nOKBtn=Gut\r\n");
+        writeFile(host->currentDir / "Deutsch.lang", "");
+        form = host->makeForm(); // lists the language
+        showActive();
         QString shownLabel;
         const auto answer = [&shownLabel](QDialog& d) {
             shownLabel = static_cast<TDezaraDlg&>(d).RLabel1->text();
-            closeBy(d, Close::Ok);
+            closeBy(d, Close::OkClick);
         };
         host->modal.answers.push_back(answer);
         form->AlgoOptionsClick(); // no language selected: untranslated
         QCOMPARE(shownLabel, QStringLiteral("Screen Format:"));
 
-        form->language.Languages->addItem(QStringLiteral("Deutsch.lang"));
-        form->language.Languages->setCurrentRow(0);
+        auto* languages = the<QListWidget>("Languages");
+        QTest::mouseClick(languages->viewport(), Qt::LeftButton, {},
+                          languages->visualItemRect(languages->item(0)).center());
         host->modal.answers.push_back(answer);
         form->AlgoOptionsClick();
         QCOMPARE(shownLabel, QStringLiteral("Bildformat:"));
@@ -155,46 +200,50 @@ private slots:
     }
 
     void okKeepsTheChoiceForLaterCalculations() {
-        form->calc.Times->setEditText(QStringLiteral("1h 25m 00s"));
-        form->calc.size->setEditText(QStringLiteral("800"));
-        form->calc.audio->setEditText(QStringLiteral("128"));
-        choose(form->calc.Algorithm, 1);
+        typeAndLeave(the("Times"), "1h 25m 00s");
+        typeAndLeave(the("size"), "800");
+        typeAndLeave(the("audio"), "128");
+        chooseDezara();
         host->modal.answers.push_back([](QDialog& d) {
             auto& dlg = static_cast<TDezaraDlg&>(d);
+            dlg.FormatScreen->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dlg.FormatScreen, Qt::Key_Down); // "4:3"
             QTest::keyClick(dlg.FormatScreen, Qt::Key_Down); // "16:9"
-            dlg.MovIndex->setCurrentIndex(0);
-            dlg.Brightness->setCurrentIndex(4);
-            closeBy(d, Close::Ok);
+            QTest::keyClick(dlg.FormatScreen, Qt::Key_Tab);
+            QTest::keyClick(dlg.MovIndex, Qt::Key_Home); // "1"
+            QTest::keyClick(dlg.MovIndex, Qt::Key_Tab);
+            QTest::keyClick(dlg.Brightness, Qt::Key_End); // "5"
+            closeBy(d, Close::EnterInAList);
         });
-        form->AlgoOptionsClick();
+        QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
+        QTest::mouseClick(the("button2"), Qt::LeftButton);
+        QCOMPARE(res(), QStringLiteral("1489"));
         form->Button2Click();
-        QCOMPARE(form->calc.res->text(), QStringLiteral("1489"));
-        form->Button2Click();
-        QCOMPARE(form->calc.res->text(), QStringLiteral("1489"));
+        QCOMPARE(res(), QStringLiteral("1489"));
     }
 
     void timerFollowsTheOpenDialogAndCancelRestores() {
         // 1h 45m 30s on 2 × 700 MB at 96: 3076 with the start options; "16:9"
         // adds 1900 to the adjustments.
-        form->calc.Times->setEditText(QStringLiteral("1h 45m 30s"));
-        form->calc.ncd->setEditText(QStringLiteral("2"));
-        form->calc.size->setEditText(QStringLiteral("700"));
-        form->calc.audio->setEditText(QStringLiteral("96"));
-        choose(form->calc.Algorithm, 1);
+        typeAndLeave(the("Times"), "1h 45m 30s");
+        typeAndLeave(the("ncd"), "2");
+        typeAndLeave(the("size"), "700");
+        typeAndLeave(the("audio"), "96");
+        chooseDezara();
         QString whileOpen;
         TForm1* mainWindow = form.get();
         host->modal.answers.push_back([&whileOpen, mainWindow](QDialog& d) {
             auto& dlg = static_cast<TDezaraDlg&>(d);
-            dlg.FormatScreen->setCurrentIndex(2);
+            dlg.FormatScreen->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dlg.FormatScreen, Qt::Key_End);
             mainWindow->Timer1Timer();
-            whileOpen = mainWindow->calc.res->text();
-            closeBy(d, Close::Cancel);
+            whileOpen = control<QLabel>(mainWindow, "res")->text();
+            closeBy(d, Close::SpaceOnCancel);
         });
-        form->AlgoOptionsClick();
+        QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
         QCOMPARE(whileOpen, QStringLiteral("4976"));
         form->Timer1Timer();
-        QCOMPARE(form->calc.res->text(), QStringLiteral("3076"));
+        QCOMPARE(res(), QStringLiteral("3076"));
     }
 };
 

@@ -1,11 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding DVDs at start-up: drives, the starting folder, the directory
-// chooser at the first activation, and the starting-folder browser.
-#include "fakes.h"
+// chooser at the first activation (answered with keys), names that are not
+// UTF-8, and the starting-folder browser.
+#include "support.h"
 
-#include "core/dvd/dvdsearch.h"
 #include "gui/dvd/tbrowseforfolder.h"
+#include "platform/encoding.h"
 
-#include <QDir>
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace kelm;
@@ -13,245 +18,329 @@ using namespace kelm::test;
 
 namespace {
 
-const QString kDvd = QStringLiteral(KELM_SOURCE_DIR "/tests/data/dvd/");
+namespace fs = std::filesystem;
 
-// Copies a test disc's title files into `folder` (created as needed).
-QString putDisc(const QString& folder, const char* disc) {
-    QDir().mkpath(folder);
-    const QDir source(kDvd + disc + "/VIDEO_TS");
-    for (const QString& name : source.entryList(QDir::Files)) {
-        QFile::copy(source.filePath(name), folder + "/" + name);
-    }
-    return folder + QLatin1Char(kPathSeparator);
+QString shown(const std::string& bytes) {
+    return QString::fromStdString(displayUtf8(bytes));
 }
 
-QStringList itemsOf(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) {
-        items << combo->itemText(i);
-    }
-    return items;
+// A tooltip's text as the user reads it.
+QString tip(const QWidget* widget) {
+    QString text = widget->toolTip();
+    text.remove(QStringLiteral("<p style='white-space:pre'>")).remove(QStringLiteral("</p>"));
+    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
-void closeChooser(QDialog& d, int row, bool ok) {
+enum class Answer { Enter, EnterOnCancel, Escape, SpaceOnOk, DoubleClick };
+
+// Answers the chooser as a user does: down the list to `row` (none: -1), then
+// a key or a double click.
+void answerChooser(QDialog& d, int row, Answer how) {
     auto& chooser = static_cast<TOKRightDlg&>(d);
+    QListWidget* list = chooser.Directories;
     if (row >= 0) {
-        chooser.Directories->setCurrentRow(row);
+        // Shift+Tab from OK to the list, where no row is current yet; Down
+        // goes to the first row, and on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentRow(), -1);
+        for (int i = 0; i <= row; ++i) {
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+        QCOMPARE(list->currentRow(), row);
+        QVERIFY(list->item(row)->isSelected());
     }
-    if (ok) {
-        QTest::mouseClick(chooser.OKBtn, Qt::LeftButton);
-    } else {
+    switch (how) {
+    case Answer::Enter:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    case Answer::EnterOnCancel:
+        chooser.CancelBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chooser.CancelBtn, Qt::Key_Return);
+        break;
+    case Answer::Escape:
         QTest::keyClick(&chooser, Qt::Key_Escape);
+        break;
+    case Answer::SpaceOnOk:
+        chooser.OKBtn->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(chooser.OKBtn, Qt::Key_Space);
+        break;
+    case Answer::DoubleClick: {
+        // A double click is a click and a second one that doubles it.
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        break;
+    }
     }
 }
 
 } // namespace
 
-class DiscoveryTest : public QObject {
+Q_DECLARE_METATYPE(Answer)
+
+class DiscoveryTest : public FormTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<FakeHost> host;
-    QTemporaryDir media; // drives and the saved-DVD tree live here
-
-    QString path(const QString& relative) const { return media.path() + "/" + relative; }
-    std::unique_ptr<TForm1> startWith(const QByteArray& settings) {
-        writeFile(host->settingsPath(), "[Settings]\r\n" + settings);
-        return host->makeForm();
+    fs::path media() const { return host->root / "media"; }
+    // Shows the window; its first activation offers the chooser.
+    void showUntilChooserAnswered() {
+        form->show();
+        QTRY_COMPARE(host->modal.dialogs.size(), 1);
     }
-    QByteArray startDir(const QString& relative) const {
-        return "StartDir=" + path(relative).toUtf8() + "\r\n";
+    std::string at(const std::string& relative) const {
+        return pathToBytes(media() / pathFromBytes(relative));
     }
+    std::string startDir(const std::string& relative) const {
+        return "StartDir=" + at(relative) + "\r\n";
+    }
+    QComboBox* times() const { return the<QComboBox>("Times"); }
+    QLabel* found() const { return the<QLabel>("DVDFound"); }
 
 private slots:
-    void init() {
-        host = std::make_unique<FakeHost>();
-        QDir(media.path()).removeRecursively();
-        QDir().mkpath(media.path());
-    }
-    void cleanup() { host.reset(); }
-
     void drivesListedWithTheFirstChecked() {
-        host->drives.drives = {path("d").toStdString(), path("e").toStdString()};
-        auto form = startWith("AutoDir=0\r\n");
-        QListWidget* drives = form->options.SelDrives;
+        host->drives.drives = {at("d"), at("e")};
+        startWith("AutoDir=0\r\n");
+        auto* drives = the<QListWidget>("SelDrives");
         QCOMPARE(drives->count(), 2);
-        QCOMPARE(drives->item(0)->text(), path("d"));
+        QCOMPARE(drives->item(0)->text(), shown(at("d")));
         QCOMPARE(drives->item(0)->checkState(), Qt::Checked); // the settings' default
         QCOMPARE(drives->item(1)->checkState(), Qt::Checked);
     }
 
     void firstDriveWithADiscWins() {
-        putDisc(path("d/VIDEO_TS"), "dvd2");
-        putDisc(path("e/VIDEO_TS"), "shadok1");
-        host->drives.drives = {path("none").toStdString(), path("d").toStdString(),
-                               path("e").toStdString()};
-        auto form = startWith("AutoDir=0\r\n");
-        QCOMPARE(itemsOf(form->calc.Times), QStringList{"0h 00m 07s"});
-        QCOMPARE(form->calc.Times->toolTip(), path("d")); // the drive name
-        QCOMPARE(form->propos.msx->text(), QStringLiteral("720"));
-        QCOMPARE(form->propos.msy->text(), QStringLiteral("480"));
+        putDisc(media() / "d/VIDEO_TS", "dvd2");
+        putDisc(media() / "e/VIDEO_TS", "shadok1");
+        host->drives.drives = {at("none"), at("d"), at("e")};
+        startWith("AutoDir=0\r\n");
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
+        QCOMPARE(tip(times()), shown(at("d"))); // the drive name
+        QCOMPARE(the<QLineEdit>("msx")->text(), QStringLiteral("720"));
+        QCOMPARE(the<QLineEdit>("msy")->text(), QStringLiteral("480"));
 
         form->FormActivate();
-        const QString found = path("d/VIDEO_TS") + QLatin1Char(kPathSeparator);
-        QCOMPARE(form->calc.Times->toolTip(), found); // the single find replaces the drive
-        QCOMPARE(form->calc.DVDFound->text(), found);
-        QCOMPARE(form->calc.DVDFound->palette().color(QPalette::Window), QColor(Qt::yellow));
-        QCOMPARE(form->calc.DVDFound->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QVERIFY(form->calc.DVDFound->font().bold());
+        const QString folder = shown(withSeparator(at("d/VIDEO_TS")));
+        QCOMPARE(tip(times()), folder); // the single find replaces the drive
+        QCOMPARE(tip(found()), folder);
+        QCOMPARE(found()->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QCOMPARE(found()->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(found()->font().bold());
         QVERIFY(host->modal.dialogs.isEmpty());
     }
 
-    void uncheckedDrivesAndAutoDvdOff() {
-        putDisc(path("d/VIDEO_TS"), "dvd2");
-        host->drives.drives = {path("d").toStdString(), path("e").toStdString()};
-        auto form = startWith("AutoDir=0\r\nDVDSel0=0\r\n");
-        QCOMPARE(form->calc.Times->count(), 0);
-        form.reset();
-
-        form = startWith("AutoDir=0\r\nAutoDVD=0\r\nDVDSel0=1\r\nDVDSel1=0\r\n");
-        QCOMPARE(form->calc.Times->count(), 0);
-        QVERIFY(form->options.SelDrives->isHidden());
-        QVERIFY(form->options.SelDirBtn->isHidden());
-        QTest::mouseClick(form->options.AutoDir, Qt::LeftButton);
-        QVERIFY(!form->options.SelDirBtn->isHidden());
-        form.reset();
-        const QByteArray saved = readFile(host->settingsPath());
-        QVERIFY(saved.contains("DVDSel0=1\r\nDVDSel1=0\r\n")); // check marks kept and saved
+    void foundNoteAndHintShowLongPathsShortenedInTheMiddle() {
+        const std::string deep = "saved/a rather long folder name/another long one/"
+                                 "and the film itself (2001)";
+        const std::string folder = putDisc(media() / pathFromBytes(deep), "dvd2");
+        startWith(startDir("saved") + "DirLevel=-1\r\n");
+        form->FormActivate();
+        QCOMPARE(tip(found()), shown(folder)); // the whole path
+        QVERIFY(found()->text().contains(QChar(0x2026)));
+        QVERIFY(found()->text().endsWith(QStringLiteral("(2001)/")));
+        QVERIFY(found()->geometry().right() < the("LdButton")->geometry().left());
+        QCOMPARE(tip(times()), shown(folder));
+        form.reset(); // the saved folder is the whole one
+        QVERIFY(readFile(host->settingsPath()).find(startDir("saved")) != std::string::npos);
     }
 
-    void folderSearchWithSeveralFindsOffersTheChooserOnce() {
-        putDisc(path("saved/a"), "dvd2");
-        putDisc(path("saved/b"), "dvd1");
-        auto form = startWith(startDir("saved") + "DirLevel=1\r\n");
-        QCOMPARE(form->calc.Times->count(), 0);
-        QCOMPARE(form->FoundDirs().size(), size_t{2});
+    void uncheckedDrivesAndAutoDvdOff() {
+        putDisc(media() / "d/VIDEO_TS", "dvd2");
+        host->drives.drives = {at("d"), at("e")};
+        startWith("AutoDir=0\r\nDVDSel0=0\r\n");
+        QCOMPARE(times()->count(), 0);
 
-        host->modal.answers.push_back([](QDialog& d) {
+        startWith("AutoDir=0\r\nAutoDVD=0\r\nDVDSel0=1\r\nDVDSel1=0\r\n");
+        QCOMPARE(times()->count(), 0);
+        QVERIFY(the("SelDrives")->isHidden());
+        QVERIFY(the("SelDirBtn")->isHidden());
+        showActive();
+        the("AutoDir")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("AutoDir"), Qt::Key_Space);
+        QVERIFY(!the("SelDirBtn")->isHidden());
+        form.reset();
+        QVERIFY(readFile(host->settingsPath()).find("DVDSel0=1\r\nDVDSel1=0\r\n") !=
+                std::string::npos); // check marks kept and saved
+    }
+
+    void chooserOpensWithOkFocusedAndNoRowChosen() {
+        putDisc(media() / "saved/a", "dvd2");
+        putDisc(media() / "saved/b", "dvd1");
+        startWith(startDir("saved"));
+        bool okFocused = false;
+        int currentRow = 0;
+        bool anySelected = true;
+        host->modal.answers.push_back([&](QDialog& d) {
             auto& chooser = static_cast<TOKRightDlg&>(d);
-            QCOMPARE(chooser.Directories->count(), 2);
-            closeChooser(d, 1, true);
+            okFocused = QApplication::focusWidget() == chooser.OKBtn;
+            currentRow = chooser.Directories->currentRow();
+            anySelected = !chooser.Directories->selectedItems().isEmpty();
+            QTest::keyClick(chooser.OKBtn, Qt::Key_Return); // OK on nothing loads nothing
         });
-        form->FormActivate();
-        QCOMPARE(host->modal.dialogs, QStringList{"Please select a directory..."});
-        const QString b = path("saved/b") + QLatin1Char(kPathSeparator);
-        QCOMPARE(itemsOf(form->calc.Times),
-                 (QStringList{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"}));
-        QCOMPARE(form->calc.Times->currentText(), QStringLiteral("0h 02m 05s"));
-        QCOMPARE(form->calc.Times->toolTip(), b);
-        QCOMPARE(form->calc.DVDFound->text(), b);
+        showUntilChooserAnswered();
+        QVERIFY(okFocused);
+        QCOMPARE(currentRow, -1);
+        QVERIFY(!anySelected);
+        QCOMPARE(times()->count(), 0);
+        QCOMPARE(found()->text(), QString());
+    }
 
+    void chooserAnswered_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<Answer>("how");
+        QTest::addColumn<int>("loaded"); // -1: nothing
+        QTest::newRow("second row, Enter") << 1 << Answer::Enter << 1;
+        QTest::newRow("first row, Enter") << 0 << Answer::Enter << 0;
+        QTest::newRow("second row, Space on OK") << 1 << Answer::SpaceOnOk << 1;
+        QTest::newRow("second row, double click") << 1 << Answer::DoubleClick << 1;
+        QTest::newRow("second row, Enter on Cancel") << 1 << Answer::EnterOnCancel << -1;
+        QTest::newRow("second row, Esc") << 1 << Answer::Escape << -1;
+    }
+    void chooserAnswered() {
+        QFETCH(int, row);
+        QFETCH(Answer, how);
+        QFETCH(int, loaded);
+        // The folders' names are not UTF-8: they are found, listed and loaded
+        // as their bytes.
+        const std::string a = putDisc(media() / "saved" / "Film\xe9 a", "dvd2");
+        const std::string b = putDisc(media() / "saved" / "Film\xe9 b", "dvd1");
+        startWith(startDir("saved") + "DirLevel=1\r\n");
+        QCOMPARE(times()->count(), 0);
+        QCOMPARE(form->FoundDirs(), (std::vector<std::string>{a, b}));
+
+        QStringList listed;
+        host->modal.answers.push_back([&listed, row, how](QDialog& d) {
+            auto* list = static_cast<TOKRightDlg&>(d).Directories;
+            for (int i = 0; i < list->count(); ++i) {
+                listed << list->item(i)->text();
+            }
+            answerChooser(d, row, how);
+        });
+        showUntilChooserAnswered();
+        QCOMPARE(host->modal.dialogs, QStringList{"Please select a directory..."});
+        QCOMPARE(listed, (QStringList{shown(a), shown(b)}));
+        if (loaded < 0) {
+            QCOMPARE(times()->count(), 0);
+            QCOMPARE(tip(times()), QString());
+            QCOMPARE(found()->text(), QString());
+        } else {
+            const std::string dir = loaded == 0 ? a : b;
+            const QStringList titles =
+                loaded == 0 ? QStringList{"0h 00m 07s"}
+                            : QStringList{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"};
+            QCOMPARE(itemsOf(times()), titles);
+            QCOMPARE(tip(times()), shown(dir));
+            QCOMPARE(tip(found()), shown(dir));
+        }
         form->FormActivate(); // later activations offer nothing
         QCOMPARE(host->modal.dialogs.size(), 1);
     }
 
-    void chooserOkWithNothingSelectedAndCancel_data() {
-        QTest::addColumn<bool>("ok");
-        QTest::newRow("OK, nothing selected") << true;
-        QTest::newRow("Esc") << false;
-    }
-    void chooserOkWithNothingSelectedAndCancel() {
-        QFETCH(bool, ok);
-        putDisc(path("saved/a"), "dvd2");
-        putDisc(path("saved/a/inner"), "dvd1"); // parent and child are both finds
-        auto form = startWith(startDir("saved/a") + "DirLevel=1\r\n");
-        QCOMPARE(QString::fromStdString(form->FoundDirs().front()),
-                 path("saved/a") + QLatin1Char(kPathSeparator));
-        host->modal.answers.push_back([ok](QDialog& d) { closeChooser(d, -1, ok); });
+    void aFolderAndATitleFileNamedInLatin1AreLoaded() {
+        // Found at start; every title file loaded, the one named in Latin-1 too.
+        const fs::path film = media() / "saved" / "Film\xe9";
+        putDisc(film, "dvd1");
+        fs::rename(film / "VTS_02_0.IFO", film / "VTS_\xe9"
+                                                 "2_0.IFO");
+        startWith(startDir("saved"));
+        QCOMPARE(itemsOf(times()),
+                 (QStringList{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"}));
         form->FormActivate();
-        QCOMPARE(form->calc.Times->count(), 0);
-        QCOMPARE(form->calc.Times->toolTip(), QString());
-        QCOMPARE(form->calc.DVDFound->text(), QString());
+        QCOMPARE(tip(found()), shown(withSeparator(pathToBytes(film))));
     }
 
     void driveFindsLostWhenTheFolderSearchRuns() {
-        putDisc(path("d/one"), "dvd2");
-        putDisc(path("d/two"), "dvd1");
-        QDir().mkpath(path("saved"));
-        host->drives.drives = {path("d").toStdString()};
-        auto form = startWith(startDir("saved"));
+        putDisc(media() / "d/one", "dvd2");
+        putDisc(media() / "d/two", "dvd1");
+        fs::create_directories(media() / "saved");
+        host->drives.drives = {at("d")};
+        startWith(startDir("saved"));
         QVERIFY(form->FoundDirs().empty());
         form->FormActivate();
         QVERIFY(host->modal.dialogs.isEmpty());
-        QCOMPARE(form->calc.DVDFound->text(), QString());
+        QCOMPARE(found()->text(), QString());
     }
 
     void limitZeroExaminesTheStartingFolderAlone() {
-        putDisc(path("saved"), "dvd2");
-        putDisc(path("saved/deeper"), "dvd1");
-        auto form = startWith(startDir("saved") + "DirLevel=0\r\n");
-        QCOMPARE(itemsOf(form->calc.Times), QStringList{"0h 00m 07s"});
+        putDisc(media() / "saved", "dvd2");
+        putDisc(media() / "saved/deeper", "dvd1");
+        startWith(startDir("saved") + "DirLevel=0\r\n");
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
     }
 
     void limitThatIsNotAnIntegerEndsTheStartUp() {
-        putDisc(path("saved"), "dvd2");
-        writeFile(host->exeDir.filePath("de.lang"), "[Language]\r\nLabel2=Wie viele CDs?\r\n");
-        auto form = startWith(startDir("saved") + "DirLevel=abc\r\nLanguage=de.lang\r\n");
+        putDisc(media() / "saved", "dvd2");
+        writeFile(host->exeDir / "de.lang", "[Language]\r\nLabel2=Wie viele CDs?\r\n");
+        startWith(startDir("saved") + "DirLevel=abc\r\nLanguage=de.lang\r\n");
         QCOMPARE(host->modal.errors, QStringList{"'abc' is not a valid integer value."});
-        QCOMPARE(form->calc.Label2->text(), QStringLiteral("How many CD?")); // steps skipped
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("How many CD?")); // steps skipped
         QCOMPARE(form->FoundDirs().size(), size_t{1}); // the starting folder was examined
-        QCOMPARE(form->calc.Times->count(), 0);
+        QCOMPARE(times()->count(), 0);
         form->FormActivate();
-        QCOMPARE(form->calc.DVDFound->text(), path("saved") + QLatin1Char(kPathSeparator));
+        QCOMPARE(tip(found()), shown(withSeparator(at("saved"))));
         form.reset();
-        QVERIFY(readFile(host->settingsPath()).contains("DirLevel=abc\r\n"));
+        QVERIFY(readFile(host->settingsPath()).find("DirLevel=abc\r\n") != std::string::npos);
     }
 
     void bothSearchesOffChangeNothing() {
-        putDisc(path("d"), "dvd2");
-        host->drives.drives = {path("d").toStdString()};
-        auto form = startWith("AutoDVD=0\r\nAutoDir=0\r\n" + startDir(""));
-        QCOMPARE(form->calc.Times->count(), 0);
+        putDisc(media() / "d", "dvd2");
+        host->drives.drives = {at("d")};
+        startWith("AutoDVD=0\r\nAutoDir=0\r\n" + startDir(""));
+        QCOMPARE(times()->count(), 0);
         form->FormActivate();
-        QCOMPARE(form->calc.DVDFound->text(), QString());
+        QCOMPARE(found()->text(), QString());
     }
 
-    void chooserLayoutAndDoubleClick() {
+    void chooserLayout() {
         TOKRightDlg chooser;
         QCOMPARE(chooser.windowTitle(), QStringLiteral("Please select a directory..."));
         QCOMPARE(chooser.size(), QSize(384, 175));
         QCOMPARE(chooser.Directories->geometry(), QRect(16, 16, 265, 145));
         QCOMPARE(chooser.OKBtn->geometry(), QRect(300, 8, 75, 25));
         QCOMPARE(chooser.CancelBtn->geometry(), QRect(300, 38, 75, 25));
-        chooser.Directories->addItems({"x", "y"});
-        chooser.show();
-        chooser.Directories->setCurrentRow(1);
-        chooser.DirectoriesDblClick();
-        QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QVERIFY(chooser.isHidden());
+        QCOMPARE(chooser.Directories->textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(chooser.OKBtn->nextInFocusChain(), chooser.CancelBtn);
     }
 
     // --- the starting-folder browser ---
 
     void startingFolderChosen() {
-        auto form = host->makeForm();
-        const QString before = form->StartFolder;
-        host->modal.folderAnswers.push_back(QString()); // cancelled
-        QTest::mouseClick(form->options.SelDirBtn, Qt::LeftButton);
-        QCOMPARE(form->StartFolder, before);
-        QVERIFY(form->options.Label32->text().startsWith("Current selected: "));
+        showActive();
+        form->findChild<QTabWidget*>()->setCurrentWidget(the("TabSheet6"));
+        const std::string before = form->StartFolder();
+        host->modal.folderAnswers.push_back(std::nullopt); // cancelled
+        the("SelDirBtn")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("SelDirBtn"), Qt::Key_Space);
+        QCOMPARE(form->StartFolder(), before);
+        QVERIFY(the<QLabel>("Label32")->text().startsWith("Current selected:"));
 
-        host->modal.folderAnswers.push_back(path("movies"));
-        form->SelDirBtnClick();
-        QCOMPARE(form->StartFolder, path("movies"));
-        QCOMPARE(form->options.Label32->text(), "Currently selected: " + path("movies"));
+        const fs::path movies = media() / "movies\xe9";
+        host->modal.folderAnswers.push_back(movies);
+        QTest::keyClick(the("SelDirBtn"), Qt::Key_Return);
+        QCOMPARE(form->StartFolder(), pathToBytes(movies));
+        QVERIFY(the<QLabel>("Label32")->text().startsWith("Currently selected:"));
+        QCOMPARE(tip(the("Label32")), shown(pathToBytes(movies)));
         const FolderBrowseRequest& request = host->modal.folderRequests.back();
         QCOMPARE(request.title, QStringLiteral("Select Folder"));
-        QCOMPARE(request.initialSelection, before);
+        QCOMPARE(pathToBytes(request.initialSelection), before);
         QCOMPARE(request.statusText, QStringLiteral("Plase select folder"));
         QVERIFY(!request.statusLine && !request.editBox);
-        QVERIFY(request.root.isEmpty());
+        QVERIFY(request.root.empty());
         form.reset();
-        QVERIFY(readFile(host->settingsPath()).contains("StartDir=" + path("movies").toUtf8()));
+        QVERIFY(readFile(host->settingsPath()).find("StartDir=" + pathToBytes(movies) + "\r\n") !=
+                std::string::npos);
     }
 
     void browserFlagsRoundTrip() {
         TBrowseForFolder browser(nullptr, host->modal);
         QVERIFY(browser.Flags().empty());
-        QCOMPARE(browser.FolderName, QStringLiteral("C:\\"));
+        QCOMPARE(browser.FolderName, fs::path("C:\\"));
         browser.setFlagWord(0x8000); // a bit no member maps
         browser.setFlags({bf_EditBox, bf_statustext});
-        host->modal.folderAnswers.push_back(QString());
+        host->modal.folderAnswers.push_back(std::nullopt);
         QVERIFY(!browser.Execute());
         QCOMPARE(browser.Flags(), (TBrowseFlags{bf_EditBox, bf_statustext}));
         QCOMPARE(browser.flagWord(), 0x8000u | BIF_EDITBOX | BIF_STATUSTEXT | BIF_VALIDATE);
@@ -260,7 +349,7 @@ private slots:
         browser.setFlags({bf_ReturnOnlyFSDIRS});
         QCOMPARE(browser.Flags(), TBrowseFlags{bf_ReturnOnlyFSDIRS});
         QCOMPARE(browser.flagWord(), 0x8000u | BIF_RETURNONLYFSDIRS | BIF_VALIDATE);
-        QCOMPARE(browser.FolderName, QStringLiteral("C:\\")); // cancel keeps it
+        QCOMPARE(browser.FolderName, fs::path("C:\\")); // cancel keeps it
     }
 
     void browserRootsAndCallback() {
@@ -268,26 +357,25 @@ private slots:
         browser.FolderName.clear();
         browser.StatusText.clear();
         browser.Root = bl_CUSTOM; // without a CustomRoot: the whole namespace
-        host->modal.folderAnswers.push_back(media.path());
+        const fs::path chosen = media() / "Caf\xe9";
+        host->modal.folderAnswers.push_back(chosen);
         QVERIFY(browser.Execute());
         const FolderBrowseRequest first = host->modal.folderRequests.back();
-        QVERIFY(first.root.isEmpty());
-        QVERIFY(first.initialSelection.isEmpty()); // no selection message
-        QVERIFY(first.statusText.isEmpty());       // no status message
-        QCOMPARE(browser.FolderName, media.path());
-        QCOMPARE(browser.DisplayName(), QDir(media.path()).dirName());
+        QVERIFY(first.root.empty());
+        QVERIFY(first.initialSelection.empty()); // no selection message
+        QVERIFY(first.statusText.isEmpty());     // no status message
+        QCOMPARE(browser.FolderName, chosen);
+        QCOMPARE(browser.DisplayName(), shown("Caf\xe9"));
 
         browser.Root = bl_DRIVES;
-        host->modal.folderAnswers.push_back(QString());
+        host->modal.folderAnswers.push_back(std::nullopt);
         browser.Execute();
-#ifndef Q_OS_WIN
-        QCOMPARE(host->modal.folderRequests.back().root, QStringLiteral("/"));
-#endif
+        QCOMPARE(host->modal.folderRequests.back().root, fs::path("/"));
         browser.Root = bl_STANDART;
-        host->modal.folderAnswers.push_back(QString());
+        host->modal.folderAnswers.push_back(std::nullopt);
         browser.Execute();
-        QVERIFY(host->modal.folderRequests.back().root.isEmpty());
-        QVERIFY(specialFolderPath(bl_BITBUCKET).isEmpty());
+        QVERIFY(host->modal.folderRequests.back().root.empty());
+        QVERIFY(specialFolderPath(bl_BITBUCKET).empty());
 
         FolderBrowseRequest dialog;
         const TBrowseForFolder::CallbackData data{};

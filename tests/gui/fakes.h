@@ -1,21 +1,27 @@
-// Fakes for every host service the window uses, and a helper that builds a
-// main window on them with its timer stopped (tests tick it by hand).
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fakes for every host service the window uses, and a host of temporary
+// folders to build a main window on, with its timer stopped (tests tick it
+// by hand). The folders' own names are not valid UTF-8, as old archives have.
 #pragma once
 
 #include "gui/app/appcontext.h"
 #include "gui/app/tform1.h"
 #include "gui/calc/tdezaradlg.h"
 #include "gui/dvd/tokrightdlg.h"
+#include "platform/pathtext.h"
+#include "tests/support/tempfolder.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <functional>
-
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -91,11 +97,12 @@ public:
 
 // Records what would have been shown; nothing modal ever opens. A dialog is
 // shown without a modal loop and handed to the next scripted answer, which
-// closes it the way a user would (a button, Esc, the close box); an
+// closes it the way a user would (a key, a button, the close box); an
 // unscripted dialog fails the running test at once.
 class FakeModal final : public ModalInteraction {
 public:
     using Answer = std::function<void(QDialog&)>;
+    using Path = std::optional<std::filesystem::path>; // nullopt: Cancel
 
     void showError(const QString& caption, const QString& message) override {
         captions << caption;
@@ -112,6 +119,9 @@ public:
         answers.pop_front();
         dialog.setResult(QDialog::Rejected);
         dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog)) {
+            dialog.activateWindow();
+        }
         answer(dialog);
         if (dialog.isVisible()) {
             QTest::qFail("the scripted answer left the dialog open", __FILE__, __LINE__);
@@ -120,38 +130,40 @@ public:
         return dialog.result();
     }
 
-    std::optional<QString> openFileName(const QString& filterName,
-                                        const QString& pattern) override {
-        dialogs << QStringLiteral("open: %1 (%2)").arg(filterName, pattern);
-        return nextPath(fileAnswers, "unscripted open-file dialog");
+    Path openFile(const std::vector<FileFilter>& filters,
+                  const std::filesystem::path& folder) override {
+        QStringList shown;
+        for (const FileFilter& f : filters) {
+            shown << QStringLiteral("%1 (%2)").arg(f.name, f.pattern);
+        }
+        dialogs << QStringLiteral("open: ") + shown.join(QStringLiteral(", "));
+        openFolders.push_back(folder);
+        return next(fileAnswers, "unscripted open-file dialog");
     }
 
-    std::optional<QString> browseFolder(const FolderBrowseRequest& request) override {
+    Path browseFolder(const FolderBrowseRequest& request) override {
         dialogs << QStringLiteral("folder: ") + request.title;
         folderRequests.push_back(request);
-        return nextPath(folderAnswers, "unscripted folder dialog");
+        return next(folderAnswers, "unscripted folder dialog");
     }
 
     QStringList captions;
     QStringList errors;
     QStringList dialogs; // titles of the dialogs shown
     std::deque<Answer> answers;
-    std::deque<QString> fileAnswers;   // a null text: Cancel
-    std::deque<QString> folderAnswers; // a null text: Cancel
+    std::deque<Path> fileAnswers;
+    std::deque<Path> folderAnswers;
+    std::vector<std::filesystem::path> openFolders; // where each open-file dialog opened
     std::vector<FolderBrowseRequest> folderRequests;
 
 private:
-    // The next scripted path; a null text answers Cancel.
-    static std::optional<QString> nextPath(std::deque<QString>& answers, const char* unscripted) {
+    static Path next(std::deque<Path>& answers, const char* unscripted) {
         if (answers.empty()) {
             QTest::qFail(unscripted, __FILE__, __LINE__);
             return std::nullopt;
         }
-        const QString answer = answers.front();
+        Path answer = answers.front();
         answers.pop_front();
-        if (answer.isNull()) {
-            return std::nullopt;
-        }
         return answer;
     }
 };
@@ -163,11 +175,14 @@ public:
 };
 
 // Each host has its own executable folder (settings and language files),
-// current folder (language list) and home folder.
+// current folder (language list) and home folder, all below a folder whose
+// name is not UTF-8 (on Windows: accented and Cyrillic letters).
 struct FakeHost {
-    QTemporaryDir exeDir;
-    QTemporaryDir currentDir;
-    QTemporaryDir homeDir;
+    QTemporaryDir temp;
+    std::filesystem::path root = pathFromDialogText(temp.path()) / oddFolderName();
+    std::filesystem::path exeDir = made(root / "prog");
+    std::filesystem::path currentDir = made(root / "cwd");
+    std::filesystem::path homeDir = made(root / "home");
     FakeClipboard clipboard;
     FakeRegistry registry;
     FakeShellOpen shell;
@@ -176,9 +191,8 @@ struct FakeHost {
 
     AppContext context() {
         AppContext c;
-        c.exeDir = exeDir.path() + QLatin1Char('/');
-        c.currentDir = currentDir.path();
-        c.homeDir = homeDir.path();
+        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
+        c.homeDir = homeDir;
         c.clipboard = &clipboard;
         c.registry = &registry;
         c.shell = &shell;
@@ -188,9 +202,10 @@ struct FakeHost {
     }
 
     // The main window with its dialogs attached, as at start-up.
-    std::unique_ptr<TForm1> makeForm() {
-        auto form = std::make_unique<TForm1>(context());
-        form->Timer1->stop();
+    std::unique_ptr<TForm1> makeForm() { return makeForm(context()); }
+    std::unique_ptr<TForm1> makeForm(const AppContext& c) {
+        auto form = std::make_unique<TForm1>(c);
+        form->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
         okRightDlg = std::make_unique<TOKRightDlg>();
         dezaraDlg = std::make_unique<TDezaraDlg>(modal);
         form->attachOKRightDlg(okRightDlg.get());
@@ -201,22 +216,32 @@ struct FakeHost {
     std::unique_ptr<TOKRightDlg> okRightDlg;
     std::unique_ptr<TDezaraDlg> dezaraDlg;
 
-    QString settingsPath() const { return exeDir.path() + QStringLiteral("/KelmCalc6.ini"); }
+    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
+
+    static std::filesystem::path made(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+    static std::filesystem::path pathFromDialogText(const QString& text) {
+#ifdef _WIN32
+        return std::filesystem::path(text.toStdWString());
+#else
+        return std::filesystem::path(text.toStdString());
+#endif
+    }
 };
 
-// Writes `bytes` to a file and returns its path.
-inline QString writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qFatal("cannot write %s", qPrintable(path));
-    }
-    file.write(bytes);
+// Writes `bytes` to a file (making its folder) and returns its path.
+inline std::filesystem::path writeFile(const std::filesystem::path& path,
+                                       const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
-inline QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline const std::string kXvidKey = "Software\\GNU\\XviD";

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown order, and the guard around every handler.
-#include "fakes.h"
+#include "support.h"
 
 #include "gui/app/errorbox.h"
 #include "gui/app/program.h"
@@ -58,6 +59,7 @@ private slots:
         QCOMPARE(calls,
                  (QStringList{"init, windows: 0", "loop, windows: 1, title: Kelm's Calc SIX.1a",
                               "done, windows: 0"}));
+        QVERIFY(!QApplication::windowIcon().isNull());
     }
 
     void failedLibraryStartIsSilentAndSkipsTheStop() {
@@ -83,13 +85,14 @@ private slots:
         ThrowingShell shell;
         AppContext context = host.context();
         context.shell = &shell;
-        TForm1 form(context);
-        form.Timer1->stop();
-        form.Label13Click();
+        auto form = host.makeForm(context);
+        form->Label13Click();
         QCOMPARE(host.modal.errors, QStringList{"No handler for this link."});
-        form.calc.Times->setEditText(QStringLiteral("1h 45m 30s"));
-        form.Button2Click();
-        QCOMPARE(form.calc.res->text(), QStringLiteral("788"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        typeAndLeave(control(form.get(), "Times"), "1h 45m 30s");
+        form->Button2Click();
+        QCOMPARE(control<QLabel>(form.get(), "res")->text(), QStringLiteral("788"));
     }
 };
 

@@ -1,6 +1,9 @@
-// The title list: "Open IFO", LoadIfoFile, the order of `Times` and the
-// picture size on the frame-size page.
-#include "formtest.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title list: "Open IFO", LoadIfoFile, the order of `Times`, the picture
+// size on the frame-size page, and the folder "Open IFO" opens in.
+#include "support.h"
+
+#include "tests/support/ifofile.h"
 
 #include <QtTest>
 
@@ -9,32 +12,9 @@ using namespace kelm::test;
 
 namespace {
 
-const QString kDvd = QStringLiteral(KELM_SOURCE_DIR "/tests/data/dvd/");
+namespace fs = std::filesystem;
 
-QStringList itemsOf(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i) {
-        items << combo->itemText(i);
-    }
-    return items;
-}
-
-quint8 bcd(int value) {
-    return static_cast<quint8>((value / 10) << 4 | (value % 10));
-}
-
-// A copy of dvd1's first title set (three chains) with other playing times.
-QString ifoWithTimes(const QTemporaryDir& dir, const QString& name,
-                     const std::array<std::array<int, 3>, 3>& times) {
-    QByteArray bytes = readFile(kDvd + "dvd1/VIDEO_TS/VTS_01_0.IFO");
-    const int chains[] = {0x20, 0x13A, 0x254};
-    for (int i = 0; i < 3; ++i) {
-        for (int k = 0; k < 3; ++k) {
-            bytes[4096 + chains[i] + 4 + k] = static_cast<char>(bcd(times[i][k]));
-        }
-    }
-    return writeFile(dir.filePath(name), bytes);
-}
+const fs::path kDvd = fs::path(KELM_SOURCE_DIR) / "tests/data/dvd";
 
 } // namespace
 
@@ -42,8 +22,10 @@ class TitlesTest : public FormTest {
     Q_OBJECT
 
 private:
-    QComboBox* times() const { return form->calc.Times; }
-    QString picture() const { return form->propos.msx->text() + " x " + form->propos.msy->text(); }
+    QComboBox* times() const { return the<QComboBox>("Times"); }
+    QString picture() const {
+        return the<QLineEdit>("msx")->text() + " x " + the<QLineEdit>("msy")->text();
+    }
 
 private slots:
     void fixtures_data() {
@@ -66,8 +48,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, items);
         QFETCH(QString, picture);
-        host->modal.fileAnswers.push_back(kDvd + file);
-        QTest::mouseClick(form->calc.LdButton, Qt::LeftButton);
+        host->modal.fileAnswers.push_back(kDvd / file.toStdString());
+        QTest::mouseClick(the("LdButton"), Qt::LeftButton);
+        QCOMPARE(host->modal.dialogs, QStringList{"open: VTS IFO File (vts*.ifo)"});
         QCOMPARE(itemsOf(times()), items);
         QCOMPARE(times()->currentIndex(), items.size() - 1);
         QCOMPARE(times()->currentText(), items.back());
@@ -77,16 +60,16 @@ private slots:
     }
 
     void cancelChangesNothing() {
-        form->LoadIfoFile(kDvd + "dvd1/VIDEO_TS/VTS_02_0.IFO", true);
-        host->modal.fileAnswers.push_back(QString());
+        form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true);
+        host->modal.fileAnswers.push_back(std::nullopt);
         form->LdButtonClick();
         QCOMPARE(itemsOf(times()), QStringList{"0h 00m 12s"});
         QCOMPARE(picture(), QStringLiteral("352 x 288"));
     }
 
     void missingFileEmptiesTheListAndKeepsThePicture() {
-        form->LoadIfoFile(kDvd + "dvd1/VIDEO_TS/VTS_01_0.IFO", true);
-        host->modal.fileAnswers.push_back(host->exeDir.filePath("VTS_99_0.IFO"));
+        form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_01_0.IFO", true);
+        host->modal.fileAnswers.push_back(host->exeDir / "VTS_99_0.IFO");
         form->LdButtonClick();
         QCOMPARE(times()->count(), 0);
         QCOMPARE(times()->currentText(), QString());
@@ -95,44 +78,85 @@ private slots:
     }
 
     void withoutClearTitlesGather() {
-        form->LoadIfoFile(kDvd + "shadok1/VIDEO_TS/VTS_08_0.IFO", false);
-        form->LoadIfoFile(kDvd + "dvd1/VIDEO_TS/VTS_02_0.IFO", false);
-        form->LoadIfoFile(kDvd + "dvd1/VIDEO_TS/VTS_01_0.IFO", false);
+        form->LoadIfoFile(kDvd / "shadok1/VIDEO_TS/VTS_08_0.IFO", false);
+        form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", false);
+        form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_01_0.IFO", false);
         QCOMPARE(itemsOf(times()), (QStringList{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s",
                                                 "0h 02m 05s", "2h 03m 55s"}));
         QCOMPARE(times()->currentText(), QStringLiteral("2h 03m 55s"));
         QCOMPARE(form->titleStore().TitleCount, 3); // the file loaded last only
         QCOMPARE(picture(), QStringLiteral("720 x 576"));
 
-        form->LoadIfoFile(kDvd + "dvd1/VIDEO_TS/VTS_02_0.IFO", true); // Clear replaces
+        form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true); // Clear replaces
         QCOMPARE(itemsOf(times()), QStringList{"0h 00m 12s"});
     }
 
     void listOrderAndSelection() {
-        const QTemporaryDir dir;
-        form->LoadIfoFile(ifoWithTimes(dir, "a.ifo", {{{0, 0, 5}, {1, 52, 10}, {0, 3, 0}}}), true);
+        const fs::path a =
+            writeFile(host->root / "a.ifo", makeIfo({{0, 0, 5}, {1, 52, 10}, {0, 3, 0}}));
+        form->LoadIfoFile(a, true);
         QCOMPARE(itemsOf(times()), (QStringList{"0h 00m 05s", "0h 03m 00s", "1h 52m 10s"}));
         QCOMPARE(times()->currentText(), QStringLiteral("1h 52m 10s"));
 
         // Ten hours sorts first ("0" before "h") and is not selected; equal
         // times give two items.
-        form->LoadIfoFile(ifoWithTimes(dir, "b.ifo", {{{10, 0, 0}, {1, 30, 0}, {1, 30, 0}}}), true);
+        const fs::path b =
+            writeFile(host->root / "b.ifo", makeIfo({{10, 0, 0}, {1, 30, 0}, {1, 30, 0}}));
+        form->LoadIfoFile(b, true);
         QCOMPARE(itemsOf(times()), (QStringList{"10h 00m 00s", "1h 30m 00s", "1h 30m 00s"}));
         QCOMPARE(times()->currentIndex(), 2);
         QCOMPARE(times()->currentText(), QStringLiteral("1h 30m 00s"));
 
         // The selected title is the calculator's running time.
-        form->calc.audio->setEditText(QStringLiteral("128"));
+        showActive();
+        typeAndLeave(the("audio"), "128");
         form->Button2Click();
-        QCOMPARE(form->calc.res->text(), QStringLiteral("909"));
+        QCOMPARE(the<QLabel>("res")->text(), QStringLiteral("909"));
+    }
+
+    void manyTitlesLoadInOrder() {
+        // Every time of day up to 9h 59m, once per ten seconds, backwards.
+        std::vector<std::array<int, 3>> many;
+        for (int t = 9 * 3600 + 59 * 60 + 50; t >= 0; t -= 10 * 3 + 1) {
+            many.push_back({t / 3600, t / 60 % 60, t % 60});
+        }
+        const fs::path file = writeFile(host->root / "many.ifo", makeIfo(many));
+        form->LoadIfoFile(file, true);
+        QCOMPARE(times()->count(), static_cast<int>(many.size()));
+        for (int i = 1; i < times()->count(); ++i) {
+            QVERIFY(times()->itemText(i - 1) < times()->itemText(i));
+        }
+        QCOMPARE(times()->currentText(), QStringLiteral("9h 59m 50s"));
     }
 
     void openIfoLeavesHintAndFoundNoteAlone() {
-        times()->setToolTip(QStringLiteral("hint"));
-        form->calc.DVDFound->setText(QStringLiteral("note"));
-        form->LoadIfoFile(kDvd + "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
-        QCOMPARE(times()->toolTip(), QStringLiteral("hint"));
-        QCOMPARE(form->calc.DVDFound->text(), QStringLiteral("note"));
+        the("Times")->setToolTip(QStringLiteral("hint"));
+        the<QLabel>("DVDFound")->setText(QStringLiteral("note"));
+        form->LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
+        QCOMPARE(the("Times")->toolTip(), QStringLiteral("hint"));
+        QCOMPARE(the<QLabel>("DVDFound")->text(), QStringLiteral("note"));
+    }
+
+    void openIfoStartsWhereTheUserLastWas() {
+        // First in the starting folder; then in the folder of the file opened last.
+        const fs::path film = host->root / "films" / oddFolderName();
+        putDisc(film, "dvd2");
+        host->modal.fileAnswers.push_back(film / "VTS_01_0.IFO");
+        form->LdButtonClick();
+        host->modal.fileAnswers.push_back(std::nullopt);
+        form->LdButtonClick();
+        QCOMPARE(host->modal.openFolders.size(), size_t{2});
+        QCOMPARE(pathToBytes(host->modal.openFolders[0]), form->StartFolder());
+        QCOMPARE(host->modal.openFolders[1], film);
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
+    }
+
+    void openIfoStartsAtTheDvdFoundAtStart() {
+        const std::string found = putDisc(host->root / "saved" / "Film\xe9", "dvd2");
+        startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\n");
+        host->modal.fileAnswers.push_back(std::nullopt);
+        form->LdButtonClick();
+        QCOMPARE(pathToBytes(host->modal.openFolders.at(0)), found);
     }
 };
 

@@ -1,71 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/drives.h"
 #include "platform/filesearch.h"
+#include "platform/pathtext.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace kelm {
 namespace {
 
-TEST(Wildcards, MatchAsTheHostDoesWithCaseIgnored) {
-    const std::tuple<const char*, const char*, bool> cases[] = {
-        {"VTS_01_0.IFO", "vts*.ifo", true},
-        {"vts_01_0.ifo", "vts*.ifo", true},
-        {"Vts.Ifo", "vts*.ifo", true},
-        {"VIDEO_TS.IFO", "vts*.ifo", false},
-        {"VTS_01_0.BUP", "vts*.ifo", false},
-        {"VTS_01_0.IFO.bak", "vts*.ifo", false},
-        {"xvts_01.ifo", "vts*.ifo", false},
-        {"de.lang", "*.lang", true},
-        {"noext", "*.*", true},
-        {"a.b", "?.?", true},
-        {"ab.b", "?.?", false},
-        {"", "*", true},
-        {"abc", "a*b*c*", true},
-        {"aXbYc", "a*b*d", false},
-    };
-    for (const auto& [name, pattern, match] : cases) {
-        EXPECT_EQ(matchesPattern(name, pattern), match) << name << " ~ " << pattern;
-    }
-}
+namespace fs = std::filesystem;
 
 class Folder : public test::TempFolderTest {
 protected:
-    void touch(const std::string& name) { put(name, ""); }
+    std::vector<std::string> listed(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const FolderEntry& e : listFolder(folder)) {
+            names.push_back(e.name + (e.isFolder ? "/" : e.isFile ? "" : "?"));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void hide([[maybe_unused]] const fs::path& path) {
+#ifdef _WIN32
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_HIDDEN);
+#endif
+    }
 };
 
-TEST_F(Folder, EntriesInNameOrderWithoutHiddenOnes) {
-    for (const char* name : {"b.txt", "VTS_02_0.IFO", "a.txt", ".hidden.ifo", "vts_01_0.ifo"}) {
-        touch(name);
+TEST_F(Folder, EntriesWithoutHiddenOnesAndNamesAsBytes) {
+    for (const char* name : {"b.txt", "VTS_02_0.IFO", ".hidden.ifo"}) {
+        put(name, "");
     }
-    std::filesystem::create_directory(dir / "Sub");
-    std::filesystem::create_directory(dir / ".git");
-    std::vector<std::string> names;
-    for (const FolderEntry& e : listFolder(dir.string())) {
-        names.push_back(e.name + (e.isFolder ? "/" : ""));
-    }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"a.txt", "b.txt", "Sub/", "vts_01_0.ifo", "VTS_02_0.IFO"}));
-
-    std::vector<std::string> files;
-    for (const FolderEntry& e : findEntries(dir.string(), "vts*.ifo", false)) {
-        files.push_back(e.name);
-    }
-    EXPECT_EQ(files, (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO"}));
-    EXPECT_EQ(findEntries(dir.string(), "*.*", false).size(), 4u); // folders only when asked
-    EXPECT_EQ(findEntries(dir.string(), "*.*", true).size(), 5u);
-    EXPECT_TRUE(listFolder((dir / "missing").string()).empty());
+    fs::create_directory(dir / "Sub");
+    fs::create_directory(dir / ".git");
+    hide(dir / ".hidden.ifo");
+    hide(dir / ".git");
+    const fs::path odd = dir / test::oddFolderName();
+    fs::create_directory(odd);
+    EXPECT_EQ(listed(dir), (std::vector<std::string>{pathToBytes(test::oddFolderName()) + "/",
+                                                     "Sub/", "VTS_02_0.IFO", "b.txt"}));
+    EXPECT_TRUE(listFolder(dir / "missing").empty());
 }
 
+#ifndef _WIN32
+TEST_F(Folder, OnlyRegularFilesCountAsFiles) {
+    put("real.ifo", "x");
+    ASSERT_EQ(::mkfifo((dir / "fifo.ifo").c_str(), 0644), 0);
+    fs::create_symlink(dir / "real.ifo", dir / "link.ifo");
+    fs::create_symlink(dir / "gone.ifo", dir / "dangling.ifo");
+    fs::create_directory_symlink(dir / "..", dir / "up");
+    EXPECT_EQ(listed(dir), (std::vector<std::string>{"dangling.ifo?", "fifo.ifo?", "link.ifo",
+                                                     "real.ifo", "up/"}));
+}
+#endif
+
 TEST_F(Folder, IdentityIsTheSameThroughALink) {
-    std::filesystem::create_directory(dir / "real");
-    std::filesystem::create_directory_symlink(dir / "real", dir / "link");
-    EXPECT_EQ(folderIdentity((dir / "real").string()), folderIdentity((dir / "link").string()));
-    EXPECT_NE(folderIdentity((dir / "real").string()), folderIdentity(dir.string()));
-    EXPECT_EQ(folderIdentity((dir / "missing").string()), std::nullopt);
+    fs::create_directory(dir / "real");
+    std::error_code ec;
+    fs::create_directory_symlink(dir / "real", dir / "link", ec);
+    if (ec) {
+        GTEST_SKIP() << "this system makes no folder links here: " << ec.message();
+    }
+    EXPECT_EQ(folderIdentity(dir / "real"), folderIdentity(dir / "link"));
+    EXPECT_NE(folderIdentity(dir / "real"), folderIdentity(dir));
+    EXPECT_EQ(folderIdentity(dir / "missing"), std::nullopt);
 }
 
 TEST(OpticalMounts, FromTheMountTable) {

@@ -1,4 +1,7 @@
-// A GoogleTest fixture with a fresh folder of its own for each test.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A GoogleTest fixture with a fresh folder of its own for each test. The
+// folder's own name is one people's archives hold: on POSIX a Windows-1252
+// name that is not valid UTF-8, on Windows accented and Cyrillic letters.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,33 +13,47 @@
 
 namespace kelm::test {
 
+// A folder name that must travel as it is.
+inline std::filesystem::path oddFolderName() {
+#ifdef _WIN32
+    return std::filesystem::path(u8"Caf\u00e9 \u0424\u0438\u043b\u044c\u043c");
+#else
+    return std::filesystem::path("Caf\xe9 Film");
+#endif
+}
+
 class TempFolderTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
+        top = std::filesystem::temp_directory_path() /
               (std::string("kelm-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(top);
+        dir = top / oddFolderName();
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(dir, ec);
+        for (auto it = std::filesystem::recursive_directory_iterator(top, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ec);
+        }
+        std::filesystem::remove_all(top, ec);
     }
 
     // Writes a file below the folder (creating its parent folders).
-    void put(const std::string& name, const std::string& bytes) {
+    void put(const std::filesystem::path& name, const std::string& bytes) {
         std::filesystem::create_directories((dir / name).parent_path());
         std::ofstream(dir / name, std::ios::binary) << bytes;
     }
-    std::string contents(const std::string& name) const {
+    std::string contents(const std::filesystem::path& name) const {
         std::ifstream in(dir / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path dir;
+    std::filesystem::path top; // removed after the test
+    std::filesystem::path dir; // the test's folder, below `top`
 };
 
 } // namespace kelm::test

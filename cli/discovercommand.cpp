@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kelmcalc-cli discover: what the window's start-up search does with the
+// drives and the starting folder, as text.
+#include "cli/commands.h"
+
+#include "cli/escape.h"
+#include "core/app/settings.h"
+#include "core/common/intconv.h"
+#include "core/dvd/discovery.h"
+#include "core/dvd/dvdsearch.h"
+#include "core/dvd/titleloader.h"
+#include "platform/drives.h"
+#include "platform/pathtext.h"
+
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+
+namespace kelm::cli {
+
+namespace {
+
+struct DiscoverState {
+    std::string start = defaultStartFolder(homeFolder());
+    std::string depth{firstStartValue("DirLevel")};
+    bool noDrives = false;
+    bool noDir = false;
+    std::vector<std::string> drives;
+
+    static std::string homeFolder() {
+        const char* home = std::getenv("HOME");
+        return home != nullptr ? home : "";
+    }
+};
+
+} // namespace
+
+Runner addDiscoverCommand(CLI::App& app) {
+    auto state = std::make_shared<DiscoverState>();
+    CLI::App* cmd = app.add_subcommand(
+        "discover", "The start-up DVD search: the drives, then the starting folder");
+    cmd->add_option("--start", state->start, "Starting folder; empty: no folder search")
+        ->capture_default_str();
+    cmd->add_option("--depth", state->depth, "Subfolder depth limit (negative: no limit)")
+        ->capture_default_str();
+    cmd->add_flag("--no-drives", state->noDrives, "Do not search the drives");
+    cmd->add_flag("--no-dir", state->noDir, "Do not search the starting folder");
+    cmd->add_option("--drive", state->drives,
+                    "Search this folder as a drive instead of the optical drives (repeatable)");
+
+    return [state](std::ostream& out, std::ostream& err) {
+        DiscoveryInput input;
+        std::vector<std::string> drives = state->drives;
+        if (drives.empty() && !state->noDrives) {
+            drives = makeHostDriveList()->cdromDrives();
+        }
+        for (const std::string& drive : drives) {
+            input.drives.push_back({drive, true});
+        }
+        input.searchDrives = !state->noDrives;
+        input.searchFolder = !state->noDir;
+        input.startFolder = state->start;
+        input.depthLimit = state->depth;
+
+        // The title list the window would hold: every load adds to it.
+        std::vector<std::string> items;
+        const DiscoveryOutcome outcome = discoverDvds(input, [&items](const std::string& dir) {
+            TitleStore store;
+            for (const std::string& name : ifoFileNames(dir)) {
+                insertTitles(items, loadIfoTitles(pathFromBytes(dir + name), store).texts);
+            }
+            return items.size();
+        });
+        if (outcome.error) {
+            try {
+                std::rethrow_exception(outcome.error);
+            } catch (const ConvertError& e) {
+                err << "kelmcalc-cli: --depth: " << e.what() << '\n';
+            } catch (const std::exception& e) {
+                err << "kelmcalc-cli: " << e.what() << '\n';
+            }
+            return kExitBadInput;
+        }
+        for (const std::string& dir : outcome.foundDirs) {
+            out << "found: " << escapedName(dir) << '\n';
+        }
+        if (outcome.loadedDir) {
+            out << "load: " << escapedName(*outcome.loadedDir) << '\n';
+        }
+        if (outcome.drive) {
+            out << "drive: " << escapedName(*outcome.drive) << '\n';
+        }
+        if (!items.empty()) {
+            out << "selected: " << items.back() << '\n';
+        }
+        out << "ask: " << (outcome.asksToChoose() ? "yes" : "no") << '\n';
+        return kExitOk;
+    };
+}
+
+} // namespace kelm::cli

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Names as a terminal may safely show them: a folder named "evil\n.." must
+// print as one line, and escape sequences in a name must not reach the
+// terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelm::cli {
+
+// Control characters (C0, DEL and C1) as C escapes ("\n", "\t", "\x1b",
+// "\xc2\x9b"), bytes that are not valid UTF-8 as "\xNN", and on POSIX a
+// backslash as "\\", so that the text reads back unambiguously. Every other
+// character passes as it is.
+std::string escapedName(std::string_view bytes);
+
+} // namespace kelm::cli

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/dvd/discovery.h"
+
+#include "core/dvd/dvdsearch.h"
+
+namespace kelm {
+
+std::string DiscoveryOutcome::shownFolder() const {
+    if (foundDirs.size() == 1) {
+        return foundDirs.front();
+    }
+    return drive.value_or(std::string());
+}
+
+namespace {
+
+// One search from `dir`; returns how many titles the list holds after it.
+std::size_t search(const std::string& dir, const DiscoveryInput& input, const FolderLoader& load,
+                   DiscoveryOutcome& out, std::size_t titles) {
+    DvdSearch search(input.depthLimit);
+    out.loadedDir.reset();
+    try {
+        search.ScanForIfoDirs(dir, 0);
+    } catch (...) {
+        out.foundDirs = std::move(search.FoundDirs);
+        throw;
+    }
+    out.foundDirs = std::move(search.FoundDirs);
+    if (out.foundDirs.size() == 1) {
+        out.loadedDir = out.foundDirs.front();
+        titles = load(out.foundDirs.front());
+    }
+    return titles;
+}
+
+} // namespace
+
+DiscoveryOutcome discoverDvds(const DiscoveryInput& input, const FolderLoader& load) {
+    DiscoveryOutcome out;
+    std::size_t titles = 0;
+    try {
+        if (input.searchDrives) {
+            for (const DriveTick& drive : input.drives) {
+                if (!drive.checked) {
+                    continue;
+                }
+                titles = search(drive.name, input, load, out, titles);
+                if (titles > 0) {
+                    out.drive = drive.name;
+                    break;
+                }
+            }
+        }
+        if (titles == 0 && input.searchFolder && !input.startFolder.empty()) {
+            search(input.startFolder, input, load, out, titles);
+        }
+    } catch (...) {
+        out.error = std::current_exception();
+    }
+    return out;
+}
+
+} // namespace kelm

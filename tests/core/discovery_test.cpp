@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The start-up discovery over temporary trees and drive lists: which search
+// runs, which single find is loaded, when the user is asked.
+#include "core/dvd/discovery.h"
+
+#include "core/common/intconv.h"
+#include "platform/pathtext.h"
+#include "tests/support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kelm {
+namespace {
+
+class Discovery : public test::TempFolderTest {
+protected:
+    // A disc: a title file in `path` below the test folder.
+    void disc(const std::string& path) {
+        std::filesystem::create_directories(dir / path);
+        std::ofstream(dir / path / "VTS_01_0.IFO").close();
+    }
+    std::string at(const std::string& path) const { return pathToBytes(dir / path); }
+    std::string found(const std::string& path) const { return withSeparator(at(path)); }
+
+    // Each load adds one title per file; returns the list's size.
+    DiscoveryOutcome run(const DiscoveryInput& input) {
+        loads.clear();
+        return discoverDvds(input, [this](const std::string& d) {
+            loads.push_back(d);
+            return loads.size();
+        });
+    }
+    std::vector<std::string> loads;
+};
+
+TEST_F(Discovery, FirstTickedDriveWithASingleFindWins) {
+    disc("d/VIDEO_TS");
+    disc("e/VIDEO_TS");
+    disc("saved/x");
+    DiscoveryInput in{{{at("none"), true}, {at("d"), false}, {at("e"), true}, {at("f"), true}},
+                      true,
+                      true,
+                      at("saved"),
+                      "1"};
+    const DiscoveryOutcome out = run(in);
+    EXPECT_EQ(loads, (std::vector<std::string>{found("e/VIDEO_TS")})); // d is not ticked
+    EXPECT_EQ(out.drive, at("e"));
+    EXPECT_EQ(out.loadedDir, found("e/VIDEO_TS"));
+    EXPECT_EQ(out.foundDirs, (std::vector<std::string>{found("e/VIDEO_TS")}));
+    EXPECT_FALSE(out.asksToChoose());
+    EXPECT_EQ(out.shownFolder(), found("e/VIDEO_TS"));
+    EXPECT_FALSE(out.error);
+}
+
+TEST_F(Discovery, TableOfStartUps) {
+    disc("one/VIDEO_TS");
+    disc("two/a");
+    disc("two/b");
+    disc("saved/film");
+    disc("saved2/x");
+    disc("saved2/y");
+    struct Case {
+        const char* name;
+        std::vector<std::string> drives;
+        bool searchDrives, searchFolder;
+        std::string start, depth;
+        std::vector<std::string> found, loads;
+        bool asks;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"drive finds two, folder one: the folder's find is loaded",
+         {"two"},
+         true,
+         true,
+         "saved",
+         "1",
+         {"saved/film"},
+         {"saved/film"},
+         false,
+         "saved/film"},
+        {"drive finds two, no folder search: asked",
+         {"two"},
+         true,
+         false,
+         "saved",
+         "1",
+         {"two/a", "two/b"},
+         {},
+         true,
+         ""},
+        {"drive finds two, folder none: the drive's finds are gone",
+         {"two"},
+         true,
+         true,
+         "empty",
+         "1",
+         {},
+         {},
+         false,
+         ""},
+        {"drives off", {"one"}, false, true, "saved2", "1", {"saved2/x", "saved2/y"}, {}, true, ""},
+        {"both off", {"one"}, false, false, "saved", "1", {}, {}, false, ""},
+        {"no start folder", {}, true, true, "", "1", {}, {}, false, ""},
+        {"limit 0 examines the start alone",
+         {},
+         true,
+         true,
+         "saved/film",
+         "0",
+         {"saved/film"},
+         {"saved/film"},
+         false,
+         "saved/film"},
+        {"limit too small", {"one"}, true, false, "", "0", {}, {}, false, ""},
+    };
+    for (const Case& c : cases) {
+        DiscoveryInput in;
+        for (const std::string& d : c.drives) {
+            in.drives.push_back({at(d), true});
+        }
+        in.searchDrives = c.searchDrives;
+        in.searchFolder = c.searchFolder;
+        in.startFolder = c.start.empty() ? "" : at(c.start);
+        in.depthLimit = c.depth;
+        std::filesystem::create_directories(dir / "empty");
+        const DiscoveryOutcome out = run(in);
+        std::vector<std::string> found;
+        for (const std::string& f : c.found) {
+            found.push_back(this->found(f));
+        }
+        std::vector<std::string> loaded;
+        for (const std::string& f : c.loads) {
+            loaded.push_back(this->found(f));
+        }
+        EXPECT_EQ(out.foundDirs, found) << c.name;
+        EXPECT_EQ(loads, loaded) << c.name;
+        EXPECT_EQ(out.asksToChoose(), c.asks) << c.name;
+        EXPECT_EQ(out.shownFolder(), c.shown.empty() ? "" : this->found(c.shown)) << c.name;
+        EXPECT_FALSE(out.drive) << c.name;
+    }
+}
+
+TEST_F(Discovery, ADriveWhoseFindGivesNoTitlesLetsTheNextOneTry) {
+    disc("d/VIDEO_TS");
+    disc("e/VIDEO_TS");
+    std::vector<std::string> asked;
+    const DiscoveryOutcome out = discoverDvds(
+        {{{at("d"), true}, {at("e"), true}}, true, true, "", "1"}, [&asked](const std::string& d) {
+            asked.push_back(d);
+            return asked.size() == 1 ? std::size_t{0} : std::size_t{3};
+        });
+    EXPECT_EQ(asked, (std::vector<std::string>{found("d/VIDEO_TS"), found("e/VIDEO_TS")}));
+    EXPECT_EQ(out.drive, at("e"));
+}
+
+TEST_F(Discovery, ALimitThatIsNotAnIntegerEndsItAfterTheFirstFolder) {
+    disc("saved");
+    disc("saved/inner");
+    const DiscoveryOutcome out = run({{}, true, true, at("saved"), "abc"});
+    ASSERT_TRUE(out.error);
+    try {
+        std::rethrow_exception(out.error);
+    } catch (const ConvertError& e) {
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value");
+    }
+    EXPECT_EQ(out.foundDirs, (std::vector<std::string>{found("saved")}));
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(out.shownFolder(), found("saved"));
+}
+
+} // namespace
+} // namespace kelm

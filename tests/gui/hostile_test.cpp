@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text from files, folder names and the settings is shown as plain text: a
+// caption or a name that looks like markup naming a FIFO never makes the
+// window open it (which would block for ever).
+#include "support.h"
+
+#include "gui/app/hostservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace kelm;
+using namespace kelm::test;
+
+namespace {
+namespace fs = std::filesystem;
+}
+
+class HostileTest : public FormTest {
+    Q_OBJECT
+
+private:
+    fs::path fifo;
+    QString markup; // an image whose source is the FIFO
+
+    // Paints every label of the window (rich text would load its images now).
+    void paintEverything() {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            label->grab();
+        }
+        QApplication::processEvents();
+    }
+
+private slots:
+    void init() {
+        FormTest::init();
+        // Beside the host's folders, under a name markup can spell.
+        fifo = host->root.parent_path() / "fifo";
+        QVERIFY(::mkfifo(fifo.c_str(), 0644) == 0);
+        markup = QStringLiteral("<img src=\"%1\">").arg(QString::fromStdString(fifo.string()));
+    }
+
+    void captionFromALanguageFile() {
+        writeFile(host->exeDir / "evil.lang",
+                  "[Language]\r\nLabel1=" + markup.toStdString() + "\r\nLabel2=<b>bold</b>\r\n");
+        writeFile(host->currentDir / "evil.lang", "");
+        startWith("Language=evil.lang\r\n");
+        showActive();
+        paintEverything();
+        QCOMPARE(control<QLabel>(form.get(), "Label1")->text(), markup);
+        QCOMPARE(control<QLabel>(form.get(), "Label2")->text(), QStringLiteral("<b>bold</b>"));
+    }
+
+    void startingFolderFromTheSettings() {
+        startWith("StartDir=" + markup.toStdString() + "\r\n");
+        showActive();
+        paintEverything();
+        QVERIFY(control<QLabel>(form.get(), "Label32")->text().contains(QStringLiteral("<img")));
+        QVERIFY(!control(form.get(), "Label32")->toolTip().contains(QStringLiteral("<img")));
+    }
+
+    void errorMessageFromTheSettings() {
+        startWith("DirLevel=" + markup.toStdString() + "\r\n");
+        QCOMPARE(host->modal.errors.size(), 1);
+        const auto box = QtModalInteraction::makeErrorBox(QStringLiteral("Kelm's Calc SIX.1a"),
+                                                          host->modal.errors.front());
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        box->grab();
+        QVERIFY(box->text().contains(QStringLiteral("<img")));
+    }
+
+    void folderNamesOfFoundDvds() {
+        // Relative sources resolve against the current folder, where the FIFO is.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(fifo.parent_path().string()));
+        const fs::path saved = host->root / "saved";
+        putDisc(saved / "<img src=fifo>", "dvd2");
+        putDisc(saved / "<font size=7>BIG", "dvd1");
+        startWith("StartDir=" + pathToBytes(saved) + "\r\n");
+        host->modal.answers.push_back([](QDialog& d) {
+            auto* list = static_cast<TOKRightDlg&>(d).Directories;
+            list->grab();
+            for (int i = 0; i < list->count(); ++i) {
+                QVERIFY(!list->item(i)->toolTip().contains(QStringLiteral("<img")));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down); // "<img src=fifo>", after "<font ..."
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        form->show();
+        QTRY_COMPARE(host->modal.dialogs.size(), 1);
+        paintEverything();
+        QVERIFY(
+            control<QLabel>(form.get(), "DVDFound")->text().contains(QStringLiteral("src=fifo>")));
+        QVERIFY(!control(form.get(), "DVDFound")->toolTip().contains(QStringLiteral("<img")));
+        QVERIFY(!control(form.get(), "Times")->toolTip().contains(QStringLiteral("<img")));
+        QDir::setCurrent(before);
+    }
+};
+
+QTEST_MAIN(HostileTest)
+#include "hostile_test.moc"

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A title-set information file made to order: the identifier, the video
+// attributes of a PAL 720 x 576 picture, and one program chain per playing
+// time, in the layout the reader expects (chain table at sector 1).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kelm::test {
+
+inline std::string makeIfo(const std::vector<std::array<int, 3>>& times) {
+    constexpr std::size_t kTable = 2048;
+    constexpr std::size_t kChainSize = 16;
+    const std::size_t count = times.size();
+    const std::size_t chains = 8 + 8 * count; // chains start after the search pointers
+    std::string bytes(kTable + chains + kChainSize * count, '\0');
+    const auto put32 = [&bytes](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (24 - 8 * i));
+        }
+    };
+    const auto bcd = [](int v) { return static_cast<char>((v / 10) << 4 | (v % 10)); };
+    bytes.replace(0, 12, "DVDVIDEO-VTS");
+    put32(0xCC, 1);      // the chain table's sector
+    bytes[0x200] = 0x10; // PAL
+    bytes[0x201] = 0x00; // 720 wide
+    bytes[kTable] = static_cast<char>(count >> 8);
+    bytes[kTable + 1] = static_cast<char>(count & 0xFF);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t chain = chains + kChainSize * i;
+        put32(kTable + 8 + 8 * i + 4, static_cast<std::uint32_t>(chain));
+        bytes[kTable + chain + 4] = bcd(times[i][0] % 100);
+        bytes[kTable + chain + 5] = bcd(times[i][1]);
+        bytes[kTable + chain + 6] = bcd(times[i][2]);
+    }
+    return bytes;
+}
+
+} // namespace kelm::test
