@@ -57,11 +57,11 @@ std::string lowered(std::string_view s) {
 }
 
 // FNV-1a over the folded name.
-std::uint64_t nameHash(std::string_view name) {
-    std::uint64_t h = 14695981039346656037ULL;
+std::uint32_t nameHash(std::string_view name) {
+    std::uint32_t h = 2166136261U;
     for (char c : name) {
         h ^= static_cast<unsigned char>(lowerAscii(c));
-        h *= 1099511628211ULL;
+        h *= 16777619U;
     }
     return h;
 }
@@ -129,6 +129,8 @@ ProfileDocument ProfileDocument::fromBytes(std::string bytes) {
     doc.bytes_ = std::move(bytes);
     const std::string_view all = doc.bytes_;
 
+    // At most one key a "=", so the index never grows by copying itself.
+    doc.keys_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '=')));
     std::unordered_set<std::string> seen;
     constexpr std::uint32_t kNone = UINT32_MAX;
     std::uint32_t current = kNone; // the section being read, if a first one
@@ -176,9 +178,10 @@ std::optional<ProfileDocument::Found> ProfileDocument::findKey(std::size_t secti
     const KeyEntry probe{static_cast<std::uint32_t>(section), nameHash(key), 0};
     for (auto it = std::lower_bound(keys_.begin(), keys_.end(), probe);
          it != keys_.end() && it->section == probe.section && it->hash == probe.hash; ++it) {
-        const std::string_view text = lineAt(bytes_, it->line).text;
+        const auto line = static_cast<std::size_t>(it->line);
+        const std::string_view text = lineAt(bytes_, line).text;
         if (sameName(trim(text.substr(0, text.find('='))), key)) {
-            return Found{true, it->line, 0};
+            return Found{true, line, 0};
         }
     }
     const auto& added = sections_[section].added;
@@ -257,8 +260,19 @@ void ProfileDocument::write(std::string_view section, std::string_view key,
 }
 
 std::string ProfileDocument::toBytes() const {
+    // Reserved to the byte, so a large file is never copied twice over.
+    std::size_t extra = kBom.size() + kLineEnd.size();
+    for (const auto& [line, value] : replaced_) {
+        extra += value.size() + kLineEnd.size();
+    }
+    for (const Section& s : sections_) {
+        extra += s.name.size() + 2 + 2 * kLineEnd.size();
+        for (const auto& [key, value] : s.added) {
+            extra += key.size() + 1 + value.size() + kLineEnd.size();
+        }
+    }
     std::string out;
-    out.reserve(bytes_.size() + kBom.size() + 64 * (replaced_.size() + sections_.size()));
+    out.reserve(bytes_.size() + extra);
     if (bom_) {
         out += kBom;
     }
@@ -553,6 +567,7 @@ void updateProfile(const std::filesystem::path& file,
     const ProfileLock lock(file);
     ProfileDocument document = loadProfile(file);
     change(document);
+    document.keys_ = {};
     saveProfile(file, document);
 }
 

@@ -64,10 +64,11 @@ private:
         std::size_t insertAt = 0; // where added keys go; npos for a section of our own
         std::vector<std::pair<std::string, std::string>> added; // key, stored value
     };
+    // 16 bytes a key: a file of a million keys costs its size again, not more.
     struct KeyEntry {
         std::uint32_t section;
-        std::uint64_t hash;
-        std::size_t line;
+        std::uint32_t hash;
+        std::uint64_t line;
         bool operator<(const KeyEntry& o) const {
             return section != o.section ? section < o.section
                    : hash != o.hash     ? hash < o.hash
@@ -85,6 +86,11 @@ private:
     std::optional<Found> findKey(std::size_t section, std::string_view key) const;
     std::string_view stored(std::size_t section, const Found& found) const;
     void write(std::string_view section, std::string_view key, std::string_view bytes);
+
+    // A document about to be written needs no more lookups: its index goes
+    // before the new bytes are made.
+    friend void updateProfile(const std::filesystem::path& file,
+                              const std::function<void(ProfileDocument&)>& change);
 
     std::string bytes_;
     bool bom_ = false;

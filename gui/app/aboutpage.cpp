@@ -7,13 +7,18 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace kelm {
 
 namespace {
 
 QLabel* makeLink(QWidget* page, const char* name, const QString& text, int x, int y) {
     QLabel* link = makeLabel(page, name, text, x, y);
-    applyFont(link, {QStringLiteral("Arial"), 16, false, true, colours::kNavy});
+    applyFont(link, {.family = QStringLiteral("Arial"),
+                     .pixelHeight = 16,
+                     .underline = true,
+                     .colour = colours::kNavy});
     link->setCursor(Qt::PointingHandCursor);
     link->adjustSize();
     return link;
@@ -29,10 +34,17 @@ QLabel* makeBigText(QWidget* page, const char* name, const QString& text, int x,
 }
 
 void shrinkToWidth(QLabel* label, int width) {
+    // Straight to the size that fits, then down a pixel while it does not:
+    // every size tried loads a font.
     QFont font = label->font();
-    while (label->sizeHint().width() > width && font.pixelSize() > 8) {
-        font.setPixelSize(font.pixelSize() - 1);
+    const int wide = label->sizeHint().width();
+    if (wide > width) {
+        font.setPixelSize(std::max(8, font.pixelSize() * width / wide));
         label->setFont(font);
+        while (label->sizeHint().width() > width && font.pixelSize() > 8) {
+            font.setPixelSize(font.pixelSize() - 1);
+            label->setFont(font);
+        }
     }
     label->adjustSize();
 }
@@ -49,23 +61,26 @@ QString aboutWebTarget() {
 
 AboutPage::AboutPage(QWidget* page, ShellOpen* shell) : QObject(page), shell_(shell) {
     makePicture(page, "Image1", "app", 32, 24, 48);
-    QLabel* label9 = makeBigText(page, "Label9", QStringLiteral("Kelm's Calc"), 72, 56,
-                                 {QStringLiteral("Tahoma"), 32, false, false, colours::kGreen});
+    QLabel* label9 = makeBigText(
+        page, "Label9", QStringLiteral("Kelm's Calc"), 72, 56,
+        {.family = QStringLiteral("Tahoma"), .pixelHeight = 32, .colour = colours::kGreen});
     // A face wider than the design's would run into "SIX": shrink it to fit.
     shrinkToWidth(label9, 232 - 72 - 2);
-    makeBigText(page, "Label28", QStringLiteral("SIX"), 232, 56,
-                {QStringLiteral("Arial"), 35, true, false, Qt::red});
+    makeBigText(
+        page, "Label28", QStringLiteral("SIX"), 232, 56,
+        {.family = QStringLiteral("Arial"), .pixelHeight = 35, .bold = true, .colour = Qt::red});
     makeBigText(page, "Label29", QStringLiteral("."), 280, 48,
-                {QStringLiteral("Arial Black"), 36, false, false, Qt::black});
-    makeBigText(page, "Label30", QStringLiteral("1"), 288, 56,
-                {QStringLiteral("Arial"), 35, true, false, Qt::blue});
+                {.family = QStringLiteral("Arial Black"), .pixelHeight = 36, .colour = Qt::black});
+    makeBigText(
+        page, "Label30", QStringLiteral("1"), 288, 56,
+        {.family = QStringLiteral("Arial"), .pixelHeight = 35, .bold = true, .colour = Qt::blue});
     makeBigText(page, "Label10", QString::fromUtf8(about::kCredit), 96, 104,
-                {QStringLiteral("Comic Sans MS"), 16, false, false, QColor()});
+                {.family = QStringLiteral("Comic Sans MS"), .pixelHeight = 16});
     makeBigText(page, "Label11", QStringLiteral("e-mail"), 40, 144,
-                {QStringLiteral("Tahoma"), 16, false, false, QColor()});
+                {.family = QStringLiteral("Tahoma"), .pixelHeight = 16});
     label13_ = makeLink(page, "Label13", QString::fromUtf8(about::kEmail), 88, 144);
     makeBigText(page, "Label12", QStringLiteral("www"), 48, 200,
-                {QStringLiteral("Tahoma"), 16, false, false, QColor()});
+                {.family = QStringLiteral("Tahoma"), .pixelHeight = 16});
     label14_ = makeLink(page, "Label14", QString::fromUtf8(about::kWeb), 88, 200);
     label13_->installEventFilter(this);
     label14_->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPalette>
 #include <QProxyStyle>
@@ -156,14 +157,35 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
     setBackground(panel, Qt::black);
-    applyFont(panel, {QStringLiteral("Tahoma"), 19, false, false, colours::kYellow});
+    applyFont(panel,
+              {.family = QStringLiteral("Tahoma"), .pixelHeight = 19, .colour = colours::kYellow});
     return panel;
+}
+
+QString installedFamily(const QString& family) {
+    // The design's Windows fonts are missing on other desktops; a face with
+    // Arial's metrics keeps the captions inside their fixed-size controls.
+    // The list of installed families, not a match per family: matching a
+    // family the system lacks asks fontconfig for its aliases, which is slow.
+    static const QStringList installed = QFontDatabase::families();
+    const auto has = [](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
+    if (has(family)) {
+        return family;
+    }
+    for (const QString& similar : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+        if (has(similar)) {
+            return similar;
+        }
+    }
+    return family;
 }
 
 void applyFont(QWidget* widget, const FontStyle& style) {
     QFont font = widget->font();
     if (!style.family.isEmpty()) {
-        font.setFamily(style.family);
+        font.setFamily(installedFamily(style.family));
     }
     if (style.pixelHeight > 0) {
         font.setPixelSize(style.pixelHeight);

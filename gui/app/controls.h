@@ -76,7 +76,12 @@ void setPlainToolTip(QWidget* widget, const QString& text);
 // last folder names of a path stay visible.
 QString elidedToWidth(const QWidget* widget, const QString& text, int width);
 
+// Sets the style's font; a design family the system lacks is replaced by
+// one of the same widths (see installedFamily).
 void applyFont(QWidget* widget, const FontStyle& style);
+
+// `family` when the system has it, else Liberation Sans or Arial.
+QString installedFamily(const QString& family);
 
 // The items of a list declared in the core.
 QStringList textList(std::span<const std::string_view> items);

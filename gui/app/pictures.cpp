@@ -55,8 +55,10 @@ QString pictureNameOf(const QWidget* widget) {
 }
 
 QIcon applicationIcon() {
+    // The sizes window frames and task bars show; the desktop's menus take
+    // the SVG itself from the icon theme folder.
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 24, 32, 48, 64}) {
         icon.addPixmap(picture("app", size));
     }
     return icon;

@@ -2,37 +2,20 @@
 #include "gui/app/program.h"
 
 #include "core/app/errormessage.h"
-#include "gui/app/pictures.h"
 #include "gui/app/tform1.h"
 #include "gui/calc/tdezaradlg.h"
 #include "gui/dvd/tokrightdlg.h"
 
 #include <QApplication>
-#include <QFont>
 
 #include <memory>
 
 namespace kelm {
 
-namespace {
-
-// The design's Windows fonts are missing on other desktops; a face with
-// Arial's metrics keeps the captions inside their fixed-size controls.
-void substituteMissingFonts() {
-    const QStringList similar{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-    for (const char* family : {"Tahoma", "MS Sans Serif", "Comic Sans MS", "Arial Black"}) {
-        QFont::insertSubstitutions(QString::fromLatin1(family), similar);
-    }
-}
-
-} // namespace
-
 int runProgram(const AppContext& context, const LibraryCalls& library,
                const std::function<int()>& eventLoop) {
     const bool AspiReady = library.init() != 0;
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
-    QApplication::setWindowIcon(applicationIcon());
-    substituteMissingFonts();
 
     int exitCode = 0;
     {

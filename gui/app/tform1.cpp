@@ -67,12 +67,12 @@ TForm1::TForm1(const AppContext& context, QWidget* parent) : QWidget(parent), co
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(378, 418);
     move(623, 193);
-    applyFont(this, {QStringLiteral("MS Sans Serif"), 11, false, false, QColor()});
+    applyFont(this, {.family = QStringLiteral("MS Sans Serif"), .pixelHeight = 11});
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 377, 417);
-    applyFont(PageControl1, {QStringLiteral("Tahoma"), 11, false, false, QColor()});
+    applyFont(PageControl1, {.family = QStringLiteral("Tahoma"), .pixelHeight = 11});
     auto* tabStyle = new CompactTabStyle;
     tabStyle->setParent(this);
     PageControl1->tabBar()->setStyle(tabStyle);
@@ -88,16 +88,21 @@ TForm1::TForm1(const AppContext& context, QWidget* parent) : QWidget(parent), co
     // The title list comes first on its page, and first in the tab order.
     dvd_ = std::make_unique<DvdFeature>(
         calcPage, optionsPage,
-        DvdFeature::Needs{context_.modal, context_.drives,
-                          [this](const PictureSize& size) { frameSize_->setPictureSize(size); },
-                          this});
+        DvdFeature::Needs{
+            .modal = context_.modal,
+            .drives = context_.drives,
+            .setPictureSize = [this](const PictureSize& size) { frameSize_->setPictureSize(size); },
+            .window = this});
     calculator_ = std::make_unique<CalculatorFeature>(
         calcPage, optionsPage,
         CalculatorFeature::Needs{
-            context_.clipboard, context_.registry,
-            [this] { return dvd_->Times()->currentText().toStdString(); },
-            [this] { return frameSize_->displayWidth(); }, [this] { return frameSize_->percent(); },
-            [this] { return dezaraDlg_; }, [this] { return language_->selectedFile(); }});
+            .clipboard = context_.clipboard,
+            .registry = context_.registry,
+            .runningTime = [this] { return dvd_->Times()->currentText().toStdString(); },
+            .displayWidth = [this] { return frameSize_->displayWidth(); },
+            .percent = [this] { return frameSize_->percent(); },
+            .dezaraDlg = [this] { return dezaraDlg_; },
+            .language = [this] { return language_->selectedFile(); }});
     audio_ = std::make_unique<AudioPicker>(
         audioPage, [this](const QString& text) { calculator_->setAudio(text); });
     about_ = new AboutPage(aboutPage, context_.shell);

@@ -12,7 +12,7 @@ namespace kelm {
 
 CalculatorFeature::CalculatorFeature(QWidget* page, QWidget* optionsPage, Needs needs)
     : needs_(std::move(needs)) {
-    const FontStyle bold{QString(), 0, true, false, QColor()};
+    const FontStyle bold{.bold = true};
 
     makePicture(page, "Image2", "disc", 24, 224, 88);
     makePicture(page, "Image3", "speaker", 24, 160, 144);
@@ -94,8 +94,11 @@ void CalculatorFeature::Button2Click() {
         if (!result) {
             return; // no running time or no method: nothing changes
         }
-        const DeliveryTargets targets{res_, label17_, autoInsert_, needs_.clipboard,
-                                      needs_.registry};
+        const DeliveryTargets targets{.res = res_,
+                                      .notice = label17_,
+                                      .autoInsert = autoInsert_,
+                                      .clipboard = needs_.clipboard,
+                                      .registry = needs_.registry};
         deliverResult(*result, targets, lastInsertedBitrate_);
     } catch (const std::exception&) {
         res_->setText(QStringLiteral("0"));

@@ -18,7 +18,7 @@ QLineEdit* makeEdit(QWidget* page, const char* name, const QString& text, int x,
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(x, y, 65, 21);
     setBackground(edit, background);
-    applyFont(edit, {QString(), 0, true, false, QColor()});
+    applyFont(edit, {.bold = true});
     return edit;
 }
 
@@ -27,7 +27,7 @@ constexpr int kHundredthRule = 1; // item of `algo`
 } // namespace
 
 FrameSizePage::FrameSizePage(QWidget* page, Clipboard* clipboard) : clipboard_(clipboard) {
-    const FontStyle bold{QString(), 0, true, false, QColor()};
+    const FontStyle bold{.bold = true};
 
     makePicture(page, "Image8", "filmstrip", 24, 224, 0);
     makePicture(page, "Image6", "monitor", 24, 224, 72);

@@ -53,7 +53,7 @@ DvdFeature::DvdFeature(QWidget* calcPage, QWidget* optionsPage, Needs needs)
 
     times_ = makeCombo(calcPage, "Times", true, {}, 16, 32, 145, 21);
     setBackground(times_, colours::kAqua);
-    applyFont(times_, {QString(), 0, true, false, QColor()});
+    applyFont(times_, {.bold = true});
 
     dvdFound_ = makeLabel(calcPage, "DVDFound", QString(), 0, 56);
     setBackground(dvdFound_, colours::kInactiveBorder);
@@ -215,7 +215,7 @@ void DvdFeature::FormActivate(TOKRightDlg* chooser) {
 
 void DvdFeature::showFoundNote() {
     setBackground(dvdFound_, colours::kYellow);
-    applyFont(dvdFound_, {QString(), 0, true, false, Qt::black});
+    applyFont(dvdFound_, {.bold = true, .colour = Qt::black});
     const QString shown = shownName(hint_);
     setCaption(dvdFound_, elidedToWidth(dvdFound_, shown, kFoundNoteWidth));
     setPlainToolTip(dvdFound_, shown);

@@ -160,7 +160,7 @@ TEST_F(Discovery, ADriveWhoseFindGivesNoTitlesLetsTheNextOneTry) {
 TEST_F(Discovery, ALimitThatIsNotAnIntegerEndsItAfterTheFirstFolder) {
     disc("saved");
     disc("saved/inner");
-    const DiscoveryOutcome out = run({{}, true, true, at("saved"), "abc"});
+    const DiscoveryOutcome out = run({.startFolder = at("saved"), .depthLimit = "abc"});
     ASSERT_TRUE(out.error);
     try {
         std::rethrow_exception(out.error);

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes the large files the benchmarks read:
+//   make_fixture ifo FILE CHAINS          a title-set file with CHAINS titles
+//   make_fixture comments FILE MB         a settings file of MB megabytes of comments
+//   make_fixture blank FILE MB            ... of MB megabytes of empty lines
+//   make_fixture keys FILE COUNT          ... with COUNT keys in its section
+#include "tests/support/ifofile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fputs("usage: make_fixture ifo|comments|blank|keys FILE N\n", stderr);
+        return 2;
+    }
+    const std::string kind = argv[1];
+    const long n = std::stol(argv[3]);
+    std::ofstream out(argv[2], std::ios::binary);
+    if (kind == "ifo") {
+        std::vector<std::array<int, 3>> times;
+        for (long i = 0; i < n; ++i) {
+            times.push_back({static_cast<int>(i % 10), static_cast<int>(i / 10 % 60),
+                             static_cast<int>(i % 60)});
+        }
+        out << kelm::test::makeIfo(times);
+        return 0;
+    }
+    const long bytes = n * 1024 * 1024;
+    out << "[Settings]\r\nAudioBitrate=128\r\n";
+    if (kind == "comments") {
+        const std::string line = "; " + std::string(76, 'x') + "\r\n";
+        for (long written = 0; written < bytes; written += static_cast<long>(line.size())) {
+            out << line;
+        }
+    } else if (kind == "blank") {
+        for (long written = 0; written < bytes; written += 2) {
+            out << "\r\n";
+        }
+    } else if (kind == "keys") {
+        for (long i = 0; i < n; ++i) {
+            out << "Key" << i << '=' << i << "\r\n";
+        }
+    } else {
+        return 2;
+    }
+    out << "CDsize=650\r\n";
+    return 0;
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window with large files, on Qt's offscreen platform:
+//   window_bench settings FILE   the window's start (settings read, language
+//                                applied) and close (settings saved) with FILE
+//                                as its settings file, and the peak memory
+//   window_bench titles FILE     "Open IFO" of FILE into the title list
+// Prints milliseconds and, for settings, the peak resident memory in MB.
+#include "gui/app/tform1.h"
+#include "platform/pathtext.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace {
+
+class NoClipboard final : public kelm::Clipboard {
+public:
+    void setText(const QString&) override {}
+};
+class NoShell final : public kelm::ShellOpen {
+public:
+    void open(const QString&) override {}
+};
+class NoDialogs final : public kelm::ModalInteraction {
+public:
+    void showError(const QString&, const QString& message) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    }
+    int execDialog(QDialog&) override { return QDialog::Rejected; }
+    std::optional<std::filesystem::path> openFile(const std::vector<kelm::FileFilter>&,
+                                                  const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> browseFolder(const kelm::FolderBrowseRequest&) override {
+        return std::nullopt;
+    }
+};
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fputs("usage: window_bench settings|titles FILE\n", stderr);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::filesystem::path file = std::filesystem::absolute(argv[2]);
+
+    NoClipboard clipboard;
+    NoShell shell;
+    NoDialogs dialogs;
+    kelm::AppContext context;
+    context.places.settingsFile =
+        mode == "settings" ? file : std::filesystem::temp_directory_path() / "kelm-bench.ini";
+    context.places.languages.listFrom = {std::filesystem::temp_directory_path()};
+    context.clipboard = &clipboard;
+    context.shell = &shell;
+    context.modal = &dialogs;
+
+    if (mode == "settings") {
+        auto start = std::chrono::steady_clock::now();
+        auto form = std::make_unique<kelm::TForm1>(context);
+        const double open = msSince(start);
+        rusage afterStart{};
+        getrusage(RUSAGE_SELF, &afterStart);
+        start = std::chrono::steady_clock::now();
+        form.reset();
+        const double close = msSince(start);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("start %.0f ms (peak memory %.0f MB), close %.0f ms (peak memory %.0f MB)\n",
+                    open, static_cast<double>(afterStart.ru_maxrss) / 1024.0, close,
+                    static_cast<double>(usage.ru_maxrss) / 1024.0);
+        return 0;
+    }
+    kelm::TForm1 form(context);
+    form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    const auto start = std::chrono::steady_clock::now();
+    form.LoadIfoFile(file, true);
+    const double ms = msSince(start);
+    std::printf("%d titles in %.0f ms\n",
+                form.findChild<QComboBox*>(QStringLiteral("Times"))->count(), ms);
+    return 0;
+}
