@@ -36,7 +36,11 @@ private:
     }
     QString res() const { return the<QLabel>("res")->text(); }
     QLabel* notice() const { return the<QLabel>("Label17"); }
-    QCheckBox* check(const char* name) const { return the<QCheckBox>(name); }
+    // A check box of the options page, which is shown to click it.
+    QCheckBox* check(const char* name) const {
+        showPageOf(the(name));
+        return the<QCheckBox>(name);
+    }
 
 private slots:
     void init() {
@@ -185,7 +189,7 @@ private slots:
     void autoInsertOffWritesNothingAndKeepsTheLastValue() {
         typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
-        QTest::mouseClick(check("AutoInsert"), Qt::LeftButton);
+        clickCheckBox(check("AutoInsert"));
         QVERIFY(!check("AutoInsert")->isChecked());
         typeAndLeave(the("audio"), "96");
         form->Button2Click();
@@ -194,7 +198,7 @@ private slots:
         QCOMPARE(form->LastInsertedBitrate(), 756);
 
         // Back on: a result equal to the last written one stays unwritten.
-        QTest::mouseClick(check("AutoInsert"), Qt::LeftButton);
+        clickCheckBox(check("AutoInsert"));
         typeAndLeave(the("audio"), "128");
         form->Button2Click();
         QCOMPARE(host->registry.writes.size(), size_t{2});
@@ -256,12 +260,12 @@ private slots:
 
     void timerCalculatesOnlyWhileAutoCalcIsTicked() {
         typeInputs("1h 45m 30s", "1", "700", "128");
-        QTest::mouseClick(check("AutoCalc"), Qt::LeftButton);
+        clickCheckBox(check("AutoCalc"));
         form->Timer1Timer();
         QCOMPARE(res(), QString());
         QCOMPARE(host->clipboard.sets, 0);
 
-        QTest::mouseClick(check("AutoCalc"), Qt::LeftButton);
+        clickCheckBox(check("AutoCalc"));
         host->clipboard.text = QStringLiteral("copied elsewhere");
         form->Timer1Timer();
         QCOMPARE(res(), QStringLiteral("756"));

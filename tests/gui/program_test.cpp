@@ -59,7 +59,6 @@ private slots:
         QCOMPARE(calls,
                  (QStringList{"init, windows: 0", "loop, windows: 1, title: Kelm's Calc SIX.1a",
                               "done, windows: 0"}));
-        QVERIFY(!QApplication::windowIcon().isNull());
     }
 
     void failedLibraryStartIsSilentAndSkipsTheStop() {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -41,9 +42,23 @@ inline QWidget* typingTarget(QWidget* field) {
     return field;
 }
 
-// Replaces a field's text by typing, as a person does: into the field with
-// the focus, all of its text selected first, key by key.
+// Brings the page that holds `control` to the front, as a person must before
+// using it.
+inline void showPageOf(QWidget* control) {
+    QWidget* page = control;
+    while (page->parentWidget() != nullptr &&
+           qobject_cast<QStackedWidget*>(page->parentWidget()) == nullptr) {
+        page = page->parentWidget();
+    }
+    if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
+        stack->setCurrentWidget(page);
+    }
+}
+
+// Replaces a field's text by typing, as a person does: on its page, into the
+// field with the focus, all of its text selected first, key by key.
 inline void typeInto(QWidget* field, const QString& text) {
+    showPageOf(field);
     QWidget* target = typingTarget(field);
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
@@ -58,6 +73,12 @@ inline void typeInto(QWidget* field, const QString& text) {
 inline void typeAndLeave(QWidget* field, const QString& text) {
     typeInto(field, text);
     QTest::keyClick(typingTarget(field), Qt::Key_Tab);
+}
+
+// Clicks a check box on its box, where a person clicks it.
+inline void clickCheckBox(QWidget* box) {
+    showPageOf(box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 // A test disc's title files copied into `folder`; returns the folder's
