@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reading the titles of whole discs: our reader against lsdvd, on the same
 # copies of the test discs, in one run. Prints milliseconds per disc: our
 # reader over the whole tree in one process (ifo_tree_bench), lsdvd once per

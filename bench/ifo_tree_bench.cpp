@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the titles of every title-set information file under a folder tree
 // in one process and prints the time per disc (a disc: a folder holding
 // vts*.ifo files). Used by bench/ifo_bench.sh.

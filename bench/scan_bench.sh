@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The saved-DVD search over a generated tree of about 20,000 folders with
 # title files at depths 0 to 3: kelmcalc-cli scan with limit 3 against
 # find -maxdepth 3 -iname 'vts*.ifo', in the same run. Best of RUNS each.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Large settings files through the main window (offscreen): its start (the
 # settings read, the language applied) and its close (the settings saved),
 # with the peak memory, for 100 MB of comments, 20 MB of empty lines and a

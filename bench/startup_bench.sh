@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up under Xvfb: the time from starting a program to its window being
 # mapped, and its resident memory once shown, for kelmcalc and for a bare Qt
 # window of the same size, alternated in one run with an empty home and no

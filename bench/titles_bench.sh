@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A title-set file with 65,535 program chains: kelmcalc-cli titles (best of
 # RUNS, whole process) and "Open IFO" into the window's title list.
 #   bench/titles_bench.sh [RUNS]      (default 5)

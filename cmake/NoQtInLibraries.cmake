@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core and platform libraries must stay plain C++: fail the configure step
 # when either of them (directly or through another target) links a Qt target.
 function(_kelm_collect_links target out)

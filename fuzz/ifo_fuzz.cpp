@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes through the title-set file reader. Any
 // read outside the data or crash is a failure (built with AddressSanitizer).
 #include "platform/ifoparser.h"

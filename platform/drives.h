@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optical drives of the machine: on Windows the letters "A:" to "Z:"
 // whose drive type is a CD-ROM; on Linux the mount points of mounted optical
 // discs, in path order.

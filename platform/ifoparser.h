@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our reader of DVD title-set information files ("VTS_xx_0.IFO"): the
 // identifier, the program chain table (VTS_PGCI) and each chain's playing
 // time. Every count and offset taken from the file is checked against the

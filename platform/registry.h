@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry below HKEY_CURRENT_USER, as far as the codec settings need it:
 // open an existing key for setting values (never creating it) and write a
 // 32-bit value. Only Windows has one; elsewhere no key ever opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own stand-in for the DVD library the program talks to: the start and
 // stop of its drive layer and its title functions, with 32-bit handles,
 // counts and results. Title-set files are read through the operating system

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of scripts/run and scripts/test: install what is missing and
 # build. Sourced, not run.
 
@@ -8,6 +9,8 @@ BUILD_DIR="$ROOT/build"
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
 TEST_PACKAGES=(clang libclang-rt-14-dev)
+# The checks of the installed files and the package.
+INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 
 # Installs the named packages that are not installed yet. As root it runs
 # apt-get; otherwise it prints the command to run and stops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the standard error box: the error's message, with a full stop
 // added when the last character sorts above ".".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed list of audio bitrates by sample rate and channel mode offered on
 // the audio page, with its separator lines.
 #pragma once

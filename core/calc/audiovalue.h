@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio bitrate named by an item of the audio choices, such as "112" in
 // "44100 Hz, Stereo: 112 Kbit/s".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame-size calculator: an output picture size from the film's size,
 // the display width and a percentage, and a bitrate by the "100th rule".
 #pragma once

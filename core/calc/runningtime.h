@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a film's running time from free text such as "1h 45m 30s",
 // "1:45:30" or "105": the first three runs of digits are hours, minutes and
 // seconds, in that order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video bitrate: the constant-bitrate formula and the Dezara heuristic.
 //
 // Inputs are the texts and item indices of the calculator's controls, so the

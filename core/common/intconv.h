@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integer conversion used wherever a control's text becomes a number.
 //
 // Leading blanks are skipped; then either an optional sign and decimal digits

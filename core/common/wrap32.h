@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 32-bit signed arithmetic that wraps around instead of overflowing.
 //
 // The calculators work on 32-bit signed integers without overflow tests; doing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the titles of one title-set information file through the DVD
 // library's functions: the title store of the file loaded last, the title
 // texts, and the source picture size read from the file itself.

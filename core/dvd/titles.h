@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Title texts and the order of the title list: "%uh %.2um %.2us", sorted
 // character by character with case ignored (digits before letters), equal
 // texts kept side by side with the newest last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact shown on the About page: one place to change it.
 #pragma once
 
@@ -5,6 +6,6 @@ namespace kelm::about {
 
 inline constexpr const char* kEmail = "kelmscalc@example.org";
 inline constexpr const char* kWeb = "https://example.org/kelmscalc/";
-inline constexpr const char* kCredit = "Free software for DVD to CD";
+inline constexpr const char* kCredit = "Free GPL software for DVD to CD";
 
 } // namespace kelm::about

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard error box and the guard every handler runs in: an exception
 // that escapes a handler is shown in the box and the program goes on; Qt never
 // sees an exception.

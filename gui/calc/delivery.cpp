@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calc/delivery.h"
 
 #include "core/common/intconv.h"

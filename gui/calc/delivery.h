@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delivering a video bitrate: the result panel, the clipboard, the notice and,
 // when asked for, the bitrate settings of the XviD and DivX 4 codecs.
 #pragma once

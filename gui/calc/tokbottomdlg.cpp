@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calc/tokbottomdlg.h"
 
 #include "gui/app/dialogparts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser component: the caller sets the initial folder, texts,
 // flags and root, calls Execute, and reads back the chosen folder. The flags
 // live in the shell-style flag word, so bits they do not map stay as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame-size cases shared by the core, window and command-line tests.
 #pragma once
 

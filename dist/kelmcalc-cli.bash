@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for kelmcalc-cli
+_kelmcalc_cli() {
+    local cur prev words cword
+    _init_completion || return
+
+    local commands="bitrate frame titles scan discover"
+    local command="" word
+    for word in "${words[@]:1:cword-1}"; do
+        case "$word" in
+            bitrate | frame | titles | scan | discover) command="$word"; break ;;
+        esac
+    done
+
+    case "$prev" in
+        --method) COMPREPLY=($(compgen -W "cbr dezara" -- "$cur")); return ;;
+        --format) COMPREPLY=($(compgen -W "1:1 4:3 16:9" -- "$cur")); return ;;
+        --movement | --brightness) COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur")); return ;;
+        --start | --drive) _filedir -d; return ;;
+        --time | --cds | --size | --audio | --width | --percent | --film-width | \
+            --film-height | --display-width | --depth) return ;;
+    esac
+
+    case "$command" in
+        "") COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur")) ;;
+        bitrate)
+            COMPREPLY=($(compgen -W "--time --cds --size --audio --method --width --percent
+                --format --movement --brightness --help" -- "$cur")) ;;
+        frame)
+            COMPREPLY=($(compgen -W "--film-width --film-height --display-width --percent
+                --rule --help" -- "$cur")) ;;
+        titles)
+            if [[ "$cur" == -* ]]; then
+                COMPREPLY=($(compgen -W "--help" -- "$cur"))
+            else
+                _filedir '@(ifo|IFO)'
+            fi ;;
+        scan)
+            if [[ "$cur" == -* ]]; then
+                COMPREPLY=($(compgen -W "--depth -0 --null --help" -- "$cur"))
+            else
+                _filedir -d
+            fi ;;
+        discover)
+            COMPREPLY=($(compgen -W "--start --depth --no-drives --no-dir --drive --help" \
+                -- "$cur")) ;;
+    esac
+} && complete -F _kelmcalc_cli kelmcalc-cli
