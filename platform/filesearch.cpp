@@ -11,21 +11,58 @@
 
 namespace kelm {
 
+#ifdef _WIN32
+
 namespace {
 
-bool isHidden(const std::filesystem::directory_entry& entry, const std::string& name) {
-#ifdef _WIN32
-    (void)name;
-    const DWORD attributes = GetFileAttributesW(entry.path().c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
-#else
-    (void)entry;
-    return !name.empty() && name.front() == '.';
-#endif
+// What a link or junction names: its target's attributes, through a handle
+// that follows it. nullopt for a link that leads nowhere.
+std::optional<DWORD> targetAttributes(const std::filesystem::path& path) {
+    const HANDLE h =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    return ok ? std::optional<DWORD>(info.dwFileAttributes) : std::nullopt;
 }
 
 } // namespace
+
+// The host's own file search, which reports hidden and system entries and
+// tells links from what they name.
+std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) {
+    std::vector<FolderEntry> entries;
+    WIN32_FIND_DATAW data{};
+    const HANDLE search = FindFirstFileW((folder / L"*").c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) {
+        return entries;
+    }
+    do {
+        const std::wstring name = data.cFileName;
+        if (name == L"." || name == L".." ||
+            (data.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) {
+            continue;
+        }
+        std::optional<DWORD> attributes = data.dwFileAttributes;
+        if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            attributes = targetAttributes(folder / name);
+        }
+        FolderEntry entry{pathToBytes(std::filesystem::path(name)), false, false};
+        if (attributes) {
+            entry.isFolder = (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            entry.isFile = !entry.isFolder && (*attributes & FILE_ATTRIBUTE_DEVICE) == 0;
+        }
+        entries.push_back(std::move(entry));
+    } while (FindNextFileW(search, &data));
+    FindClose(search);
+    return entries;
+}
+
+#else
 
 std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) {
     std::vector<FolderEntry> entries;
@@ -33,16 +70,18 @@ std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) {
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         std::string name = pathToBytes(it->path().filename());
-        if (isHidden(*it, name)) {
-            continue;
+        if (!name.empty() && name.front() == '.') {
+            continue; // hidden, as POSIX has it
         }
         std::error_code typeError;
-        const bool isFolder = it->is_directory(typeError);
+        const bool isFolder = it->is_directory(typeError); // links followed
         const bool isFile = !isFolder && it->is_regular_file(typeError);
         entries.push_back({std::move(name), isFolder, isFile});
     }
     return entries;
 }
+
+#endif
 
 std::optional<std::string> folderIdentity(const std::filesystem::path& folder) {
 #ifdef _WIN32

@@ -9,6 +9,8 @@ BUILD_DIR="$ROOT/build"
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
 TEST_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows build and its tests under Wine.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 

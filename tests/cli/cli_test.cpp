@@ -27,11 +27,6 @@ test::ProcessResult cli(const Args& args) {
 
 const std::string kDvd = std::string(KELM_TEST_DATA) + "/dvd/";
 
-// The host's spelling of a fixture path, separators included.
-std::string native(const std::string& path) {
-    return pathToBytes(pathFromBytes(path).make_preferred());
-}
-
 TEST(CliBitrate, WorkedExamples) {
     const char* formats[] = {"1:1", "4:3", "16:9"};
     for (const test::BitrateCase& c : test::kBitrateCases) {
@@ -171,9 +166,9 @@ protected:
         for (const auto& e : fs::directory_iterator(kDvd + disc + "/VIDEO_TS")) {
             fs::copy_file(e.path(), dir / folder / e.path().filename());
         }
-        return withSeparator(pathToBytes(dir / folder));
+        return withSeparator(pathToBytes((dir / folder).make_preferred()));
     }
-    std::string at(const fs::path& p) const { return pathToBytes(dir / p); }
+    std::string at(const fs::path& p) const { return pathToBytes((dir / p).make_preferred()); }
 };
 
 TEST_F(CliFiles, NamesTravelAsTheirBytes) {
@@ -215,9 +210,12 @@ TEST(CliScan, FoldersInSearchOrder) {
     EXPECT_EQ(one.status, 0);
     EXPECT_EQ(one.out, ""); // the discs' folders are two levels down
     const auto two = cli({"scan", kDvd, "--depth", "2"});
+    // The folder as given, then the host's separator after every name.
     const std::string sep(1, kPathSeparator);
-    EXPECT_EQ(two.out, native(kDvd + "dvd1/VIDEO_TS/") + "\n" + native(kDvd + "dvd2/VIDEO_TS/") +
-                           "\n" + native(kDvd + "shadok1/VIDEO_TS/") + "\n");
+    const auto found = [&sep](const char* disc) {
+        return kDvd + disc + sep + "VIDEO_TS" + sep + "\n";
+    };
+    EXPECT_EQ(two.out, found("dvd1") + found("dvd2") + found("shadok1"));
     EXPECT_EQ(cli({"scan", kDvd, "--depth", "-1"}).out, two.out);
     const auto bad = cli({"scan", kDvd + "dvd1/VIDEO_TS", "--depth", "abc"});
     EXPECT_EQ(bad.status, 1);
@@ -267,6 +265,15 @@ TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("--depth: 'x' is not a valid integer value"), std::string::npos);
 }
+
+#ifdef _WIN32
+TEST(CliMessages, AnArgumentThatIsNoTextIsAnError) {
+    const auto run = test::runWithWideArguments(KELM_CLI_PATH, L"titles C:\\x\xD800y");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("argument 2 is not valid text"), std::string::npos) << run.err;
+}
+#endif
 
 TEST(CliMessages, HelpAndVersion) {
     const auto help = cli({"--help"});

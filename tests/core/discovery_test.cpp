@@ -22,7 +22,9 @@ protected:
         std::filesystem::create_directories(dir / path);
         std::ofstream(dir / path / "VTS_01_0.IFO").close();
     }
-    std::string at(const std::string& path) const { return pathToBytes(dir / path); }
+    std::string at(const std::string& path) const {
+        return pathToBytes((dir / pathFromBytes(path)).make_preferred());
+    }
     std::string found(const std::string& path) const { return withSeparator(at(path)); }
 
     // Each load adds one title per file; returns the list's size.

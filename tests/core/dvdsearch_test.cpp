@@ -3,6 +3,7 @@
 
 #include "core/common/intconv.h"
 #include "platform/pathtext.h"
+#include "tests/support/links.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,10 @@ protected:
         search.ScanForIfoDirs(pathToBytes(root / from), 0);
         return search.FoundDirs;
     }
-    bool link(const std::string& target, const std::string& name) {
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(root / target, root / name, ec);
-        return !ec;
+    // A link (on Windows a junction) `name` to the folder `target`; empty when
+    // it was made, else why not.
+    std::string link(const std::string& target, const std::string& name) {
+        return test::makeFolderLink((root / target).lexically_normal(), root / name);
     }
 
     std::filesystem::path root;
@@ -98,21 +99,21 @@ TEST_F(SearchTree, OnlyRegularFilesMakeAFind) {
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((root / "fifo" / "VTS_01_0.IFO").c_str(), 0644), 0);
 #endif
-    std::error_code ec;
-    std::filesystem::create_symlink(root / "nowhere", root / "dangling" / "VTS_01_0.IFO", ec);
-    std::filesystem::create_symlink(root / "linked" / "real.bin", root / "linked" / "VTS_01_0.IFO",
-                                    ec);
-    if (ec) {
-        GTEST_SKIP() << "this system makes no file links here: " << ec.message();
+    test::makeFileLink(root / "nowhere", root / "dangling" / "VTS_01_0.IFO");
+    if (const std::string why =
+            test::makeFileLink(root / "linked" / "real.bin", root / "linked" / "VTS_01_0.IFO");
+        !why.empty()) {
+        GTEST_SKIP() << why;
     }
     EXPECT_EQ(scan("1"), (std::vector<std::string>{at("linked")}));
 }
 
 TEST_F(SearchTree, LinkBackToTheRootDoesNotLoop) {
     disc("a");
-    if (!link("", "a/loop") || !link("a", "again")) {
-        GTEST_SKIP() << "this system makes no folder links here";
+    if (const std::string why = link("", "a/loop"); !why.empty()) {
+        GTEST_SKIP() << why;
     }
+    link("a", "again");
     EXPECT_EQ(scan("-1"), (std::vector<std::string>{at("a")}));
     EXPECT_EQ(scan("5"), (std::vector<std::string>{at("a")}));
 }
@@ -121,8 +122,8 @@ TEST_F(SearchTree, AFolderReachedNearerTheStartIsSearchedAgain) {
     // "a/x" is first met at depth 2, where its children are not listed; the
     // link "b" reaches it at depth 1, where they are.
     disc("a/x/child");
-    if (!link("a/x", "b")) {
-        GTEST_SKIP() << "this system makes no folder links here";
+    if (const std::string why = link("a/x", "b"); !why.empty()) {
+        GTEST_SKIP() << why;
     }
     EXPECT_EQ(scan("2"), (std::vector<std::string>{at("b/child")}));
     // A find reached twice is found once, under the path met first.

@@ -203,8 +203,14 @@ TEST_F(LanguageFiles, ListedInNameOrderWithCaseIgnored) {
         put(name, "");
     }
     std::filesystem::create_directory(dir / "folder.lang");
+#ifdef _WIN32
+    // Names that differ only in case are one file here.
+    EXPECT_EQ(listLanguageFiles(dir),
+              (std::vector<std::string>{".hidden.lang", "A.LANG", "b.lang", "folder.lang"}));
+#else
     EXPECT_EQ(listLanguageFiles(dir), (std::vector<std::string>{".hidden.lang", "A.LANG", "a.Lang",
                                                                 "b.lang", "folder.lang"}));
+#endif
     EXPECT_TRUE(listLanguageFiles(dir / "missing").empty());
 }
 
@@ -222,7 +228,9 @@ TEST_F(LanguageFiles, FoundByExactNameElseWithCaseIgnored) {
     put("Alpha.lang", "");
     put("a..b.lang", "");
     EXPECT_EQ(findLanguageFile(dir, "Alpha.lang"), dir / "Alpha.lang");
-    EXPECT_EQ(findLanguageFile(dir, "alpha.LANG"), dir / "Alpha.lang");
+    const auto other = findLanguageFile(dir, "alpha.LANG");
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(std::filesystem::equivalent(*other, dir / "Alpha.lang"));
     EXPECT_EQ(findLanguageFile(dir, "a..b.lang"), dir / "a..b.lang");
     EXPECT_EQ(findLanguageFile(dir, "Beta.lang"), std::nullopt);
     EXPECT_EQ(findLanguageFile(dir / "sub", "../Alpha.lang"), std::nullopt);

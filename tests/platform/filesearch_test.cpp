@@ -2,6 +2,7 @@
 #include "platform/drives.h"
 #include "platform/filesearch.h"
 #include "platform/pathtext.h"
+#include "tests/support/links.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -64,15 +67,22 @@ TEST_F(Folder, OnlyRegularFilesCountAsFiles) {
 
 TEST_F(Folder, IdentityIsTheSameThroughALink) {
     fs::create_directory(dir / "real");
-    std::error_code ec;
-    fs::create_directory_symlink(dir / "real", dir / "link", ec);
-    if (ec) {
-        GTEST_SKIP() << "this system makes no folder links here: " << ec.message();
+    if (const std::string why = test::makeFolderLink(dir / "real", dir / "link"); !why.empty()) {
+        GTEST_SKIP() << why;
     }
     EXPECT_EQ(folderIdentity(dir / "real"), folderIdentity(dir / "link"));
     EXPECT_NE(folderIdentity(dir / "real"), folderIdentity(dir));
     EXPECT_EQ(folderIdentity(dir / "missing"), std::nullopt);
 }
+
+#ifdef _WIN32
+TEST_F(Folder, IdentityIgnoresLetterCase) {
+    // The final path would differ; the volume and file index do not.
+    fs::create_directory(dir / "Real");
+    EXPECT_EQ(folderIdentity(dir / "Real"), folderIdentity(dir / "REAL"));
+    EXPECT_NE(folderIdentity(dir / "Real"), std::nullopt);
+}
+#endif
 
 TEST(OpticalMounts, FromTheMountTable) {
     const char* table = "sysfs /sys sysfs rw 0 0\n"

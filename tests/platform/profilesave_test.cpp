@@ -5,6 +5,7 @@
 #include "platform/encoding.h"
 #include "platform/pathtext.h"
 #include "platform/profilefile.h"
+#include "tests/support/links.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -32,11 +33,13 @@ protected:
         TempFolderTest::SetUp();
         file = dir / "KelmCalc6.ini";
     }
+    // The folder's files, but Windows' lock companion of the settings file.
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& entry : fs::directory_iterator(dir)) {
             out.insert(pathToBytes(entry.path().filename()));
         }
+        out.erase("KelmCalc6.ini.lock");
         return out;
     }
     static ProfileDocument docWith(const std::string& value) {
@@ -80,16 +83,21 @@ TEST_F(ProfileSave, LeftoversAtTheOldTemporaryNameAreNeverUsed) {
     put("KelmCalc6.ini", "[S]\r\nk=old\r\n");
     put("other.txt", "someone else's file");
     put("KelmCalc6.ini.tmp.stale", "half a save");
-    std::error_code ec;
-    fs::create_symlink(dir / "other.txt", dir / "KelmCalc6.ini.tmp", ec);
-    if (ec) {
-        GTEST_SKIP() << "this system makes no file links here: " << ec.message();
-    }
+    put("KelmCalc6.ini.tmp", "a killed save's temporary file");
     saveProfile(file, docWith("new"));
     EXPECT_EQ(contents("KelmCalc6.ini"), "[S]\r\nk=new\r\n");
+    EXPECT_EQ(contents("KelmCalc6.ini.tmp.stale"), "half a save");
+    EXPECT_EQ(contents("KelmCalc6.ini.tmp"), "a killed save's temporary file");
+
+    fs::remove(dir / "KelmCalc6.ini.tmp");
+    if (const std::string why = test::makeFileLink(dir / "other.txt", dir / "KelmCalc6.ini.tmp");
+        !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    saveProfile(file, docWith("newer"));
+    EXPECT_EQ(contents("KelmCalc6.ini"), "[S]\r\nk=newer\r\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_EQ(contents("other.txt"), "someone else's file");
-    EXPECT_EQ(contents("KelmCalc6.ini.tmp.stale"), "half a save");
 }
 
 TEST_F(ProfileSave, TwoProgramsSavingAtOnceLoseNothing) {
@@ -106,9 +114,7 @@ TEST_F(ProfileSave, TwoProgramsSavingAtOnceLoseNothing) {
     EXPECT_EQ(doc.value("S", "a"), std::to_string(kRounds));
     EXPECT_EQ(doc.value("S", "b"), std::to_string(kRounds));
     EXPECT_EQ(contents("KelmCalc6.ini").rfind("; kept\r\n[S]\r\ncount=", 0), 0u);
-    std::set<std::string> left = names();
-    left.erase("KelmCalc6.ini.lock"); // Windows keeps its lock beside the file
-    EXPECT_EQ(left, (std::set<std::string>{"KelmCalc6.ini"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"KelmCalc6.ini"}));
 }
 
 #ifndef _WIN32

@@ -63,9 +63,18 @@ public:
     }
 
 private:
+    // Lines as the program meant them: a Windows program's text output ends
+    // its lines in CR LF.
     static std::string slurp(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+#ifdef _WIN32
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+             at = text.find("\r\n", at)) {
+            text.erase(at, 1);
+        }
+#endif
+        return text;
     }
 
 #ifdef _WIN32
@@ -188,6 +197,46 @@ private:
     bool waited_ = false;
     ProcessResult result_;
 };
+
+#ifdef _WIN32
+// Runs `program` with a wide command line as it is, for arguments no UTF-8
+// text can spell (a lone surrogate).
+inline ProcessResult runWithWideArguments(const std::string& program, const std::wstring& args) {
+    const auto out = std::filesystem::temp_directory_path() / "kelm-wide.out";
+    const auto err = std::filesystem::temp_directory_path() / "kelm-wide.err";
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    const auto open = [&sa](const std::filesystem::path& p) {
+        return CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdOutput = open(out);
+    si.hStdError = open(err);
+    std::wstring line = L"\"" + std::filesystem::path(program).wstring() + L"\" " + args;
+    PROCESS_INFORMATION pi{};
+    ProcessResult result;
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                       &pi)) {
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        result.status = static_cast<int>(code);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+    CloseHandle(si.hStdOutput);
+    CloseHandle(si.hStdError);
+    const auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    result.out = slurp(out);
+    result.err = slurp(err);
+    return result;
+}
+#endif
 
 inline ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& input = {}) {
