@@ -17,8 +17,10 @@ namespace kelm::cli {
 Runner addTitlesCommand(CLI::App& app) {
     auto path = std::make_shared<std::string>();
     CLI::App* cmd = app.add_subcommand(
-        "titles", "Titles of one vts*.ifo file, or of every vts*.ifo file of a folder");
-    cmd->add_option("PATH", *path, "A title-set information file or a folder")->required();
+        "titles",
+        "Titles of one vts*.ifo file, or of every vts*.ifo file of a folder or a DVD image");
+    cmd->add_option("PATH", *path, "A title-set information file, a folder or an .iso image")
+        ->required();
 
     return [path](std::ostream& out, std::ostream& err) {
         std::error_code ec;
@@ -28,8 +30,21 @@ Runner addTitlesCommand(CLI::App& app) {
             err << "kelmcalc-cli: PATH: '" << escapedName(*path) << "' does not exist\n";
             return kExitBadInput;
         }
+        TitleStore store;
+        std::vector<std::string> items;
+        std::optional<PictureSize> picture;
+        const auto add = [&](IfoTitles titles) {
+            insertTitles(items, std::move(titles.texts));
+            if (titles.picture) {
+                picture = titles.picture;
+            }
+        };
         std::vector<std::filesystem::path> files;
-        if (folder) {
+        if (!folder && isDvdImageName(target)) {
+            for (IfoTitles& titles : loadImageTitles(target, store)) {
+                add(std::move(titles));
+            }
+        } else if (folder) {
             const std::string dir = withSeparator(*path);
             for (const std::string& name : ifoFileNames(dir)) {
                 files.push_back(pathFromBytes(dir + name));
@@ -38,15 +53,8 @@ Runner addTitlesCommand(CLI::App& app) {
             files.push_back(target);
         }
 
-        TitleStore store;
-        std::vector<std::string> items;
-        std::optional<PictureSize> picture;
         for (const auto& file : files) {
-            IfoTitles titles = loadIfoTitles(file, store);
-            insertTitles(items, std::move(titles.texts));
-            if (titles.picture) {
-                picture = titles.picture;
-            }
+            add(loadIfoTitles(file, store));
         }
         if (items.empty()) {
             err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";

@@ -23,6 +23,19 @@ std::map<std::uint32_t, OpenIfo>& openFiles() {
 
 std::uint32_t nextHandle = 0;
 
+// A handle for the titles read from `source`; 0 when it is no title-set file.
+std::uint32_t open(ByteSource& source) {
+    std::optional<std::vector<PgcTime>> titles = parseIfoTitles(source);
+    if (!titles) {
+        return 0;
+    }
+    do {
+        ++nextHandle; // skips 0 and handles still open after a wrap
+    } while (nextHandle == 0 || openFiles().count(nextHandle) != 0);
+    openFiles()[nextHandle] = OpenIfo{std::move(*titles)};
+    return nextHandle;
+}
+
 } // namespace
 
 // Files are read through the operating system: there is no drive layer to
@@ -38,18 +51,15 @@ std::uint32_t ifoOpen(const char* path, std::uint32_t /*flags*/) {
         return 0;
     }
     const std::unique_ptr<ByteSource> source = openFileSource(pathFromBytes(path));
-    if (!source) {
+    return source ? open(*source) : 0;
+}
+
+std::uint32_t ifoOpenMemory(const std::uint8_t* data, std::size_t size) {
+    if (data == nullptr && size != 0) {
         return 0;
     }
-    std::optional<std::vector<PgcTime>> titles = parseIfoTitles(*source);
-    if (!titles) {
-        return 0;
-    }
-    do {
-        ++nextHandle; // skips 0 and handles still open after a wrap
-    } while (nextHandle == 0 || openFiles().count(nextHandle) != 0);
-    openFiles()[nextHandle] = OpenIfo{std::move(*titles)};
-    return nextHandle;
+    MemorySource source(data, size);
+    return open(source);
 }
 
 std::uint32_t ifoGetNumPGCI(std::uint32_t handle) {

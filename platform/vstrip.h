@@ -5,6 +5,7 @@
 // by our bounds-checked reader, so starting the layer needs no hardware.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kelm {
@@ -16,6 +17,10 @@ void aspi_Done();
 // Opens a title-set information file; 0 when it is not one or cannot be
 // read. `path` is the path's bytes (see pathToBytes); `flags` is always 0.
 std::uint32_t ifoOpen(const char* path, std::uint32_t flags);
+
+// As ifoOpen, for a title-set file's bytes already in memory (a file of a
+// DVD image); the bytes are copied. Our addition to the library's calls.
+std::uint32_t ifoOpenMemory(const std::uint8_t* data, std::size_t size);
 
 // The number of program chains (titles) of an open file; 0 for handle 0.
 std::uint32_t ifoGetNumPGCI(std::uint32_t handle);

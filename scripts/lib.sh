@@ -6,9 +6,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev fonts-liberation2)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
+    libudf-dev libiso9660-dev fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
-TEST_PACKAGES=(clang libclang-rt-14-dev)
+# genisoimage makes the DVD images the tests read.
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
 # The Windows build and its tests under Wine.
 WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest)
 # The checks of the installed files and the package.

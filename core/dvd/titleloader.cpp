@@ -1,15 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titleloader.h"
 
+#include "core/common/nameorder.h"
+#include "core/common/wildcard.h"
+#include "core/dvd/dvdsearch.h"
+#include "platform/dvdimage.h"
 #include "platform/pathtext.h"
 #include "platform/vstrip.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace kelm {
 
 namespace {
+
 constexpr std::streamoff kTitleVideoAttributes = 0x200;
+
+// The titles of an open handle (0: none) into the store, with the picture
+// size from the attribute bytes.
+IfoTitles titlesOf(std::uint32_t handle,
+                   const std::optional<std::array<std::uint8_t, 2>>& attributes,
+                   TitleStore& store) {
+    IfoTitles result;
+    if (handle != 0) {
+        const std::uint32_t count = ifoGetNumPGCI(handle);
+        store.TitleCount = static_cast<std::int32_t>(count);
+        store.TitleInfos.resize(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            TTitleInfo& info = store.TitleInfos[i];
+            info.PgcInfo = ifoGetPGCIInfo(handle, i, info.PlayTime.data());
+            result.texts.push_back(
+                formatTitleTime(info.PlayTime[0], info.PlayTime[1], info.PlayTime[2]));
+        }
+    }
+    ifoClose(handle);
+    if (attributes) {
+        result.picture = pictureSizeFromAttributes((*attributes)[0], (*attributes)[1]);
+    }
+    return result;
+}
+
 } // namespace
 
 void TitleStore::reset() {
@@ -36,28 +67,37 @@ readTitleVideoAttributes(const std::filesystem::path& file) {
 }
 
 IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store) {
-    IfoTitles result;
     const auto attributes = readTitleVideoAttributes(file);
     store.reset();
+    return titlesOf(ifoOpen(pathToBytes(file).c_str(), 0), attributes, store);
+}
 
-    const std::uint32_t handle = ifoOpen(pathToBytes(file).c_str(), 0);
-    if (handle != 0) {
-        const std::uint32_t count = ifoGetNumPGCI(handle);
-        store.TitleCount = static_cast<std::int32_t>(count);
-        store.TitleInfos.resize(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            TTitleInfo& info = store.TitleInfos[i];
-            info.PgcInfo = ifoGetPGCIInfo(handle, i, info.PlayTime.data());
-            result.texts.push_back(
-                formatTitleTime(info.PlayTime[0], info.PlayTime[1], info.PlayTime[2]));
-        }
+IfoTitles loadIfoTitles(std::span<const std::uint8_t> bytes, TitleStore& store) {
+    std::optional<std::array<std::uint8_t, 2>> attributes;
+    if (bytes.size() >= static_cast<std::size_t>(kTitleVideoAttributes) + 2) {
+        attributes = {bytes[kTitleVideoAttributes], bytes[kTitleVideoAttributes + 1]};
     }
-    ifoClose(handle);
+    store.reset();
+    return titlesOf(ifoOpenMemory(bytes.data(), bytes.size()), attributes, store);
+}
 
-    if (attributes) {
-        result.picture = pictureSizeFromAttributes((*attributes)[0], (*attributes)[1]);
+bool isDvdImageName(const std::filesystem::path& file) {
+    return matchesPattern(pathToBytes(file.filename()), "*.iso");
+}
+
+std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store) {
+    // The title files as a folder's are taken: matching "vts*.ifo", in name
+    // order with case ignored.
+    std::vector<ImageFile> files = readDvdImageFolder(image, "VIDEO_TS", [](std::string_view name) {
+        return matchesPattern(name, kTitleFilePattern);
+    });
+    std::sort(files.begin(), files.end(),
+              [](const ImageFile& a, const ImageFile& b) { return nameOrderLess(a.name, b.name); });
+    std::vector<IfoTitles> sets;
+    for (const ImageFile& file : files) {
+        sets.push_back(file.bytes ? loadIfoTitles(*file.bytes, store) : IfoTitles{});
     }
-    return result;
+    return sets;
 }
 
 } // namespace kelm

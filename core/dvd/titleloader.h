@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,17 @@ struct IfoTitles {
 // ifoGetNumPGCI, ifoGetPGCIInfo and ifoClose. A file the library cannot open
 // gives no texts.
 IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store);
+
+// As above, from a title-set file's bytes held in memory.
+IfoTitles loadIfoTitles(std::span<const std::uint8_t> bytes, TitleStore& store);
+
+// A name ending in ".iso" (any case): a DVD image.
+bool isDvdImageName(const std::filesystem::path& file);
+
+// The titles of every title set of a DVD image, one entry per "vts*.ifo"
+// file of its VIDEO_TS folder in name order with case ignored, as a folder of
+// title files loads them. Nothing for an image without title sets, or a file
+// that is no UDF or ISO 9660 image.
+std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store);
 
 } // namespace kelm

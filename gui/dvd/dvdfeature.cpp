@@ -148,8 +148,25 @@ void DvdFeature::searchAtStartUp() {
 }
 
 void DvdFeature::LoadIfoFile(const std::filesystem::path& file, bool clear) {
+    if (isDvdImageName(file)) {
+        // Every title set of the image, as a folder of title files loads them.
+        if (clear) {
+            addTitles(times_, {}, true);
+        }
+        for (IfoTitles& titles : loadImageTitles(file, titleStore_)) {
+            addLoaded(std::move(titles));
+        }
+        return;
+    }
     IfoTitles titles = loadIfoTitles(file, titleStore_);
-    addTitles(times_, std::move(titles.texts), clear);
+    if (clear) {
+        addTitles(times_, {}, true);
+    }
+    addLoaded(std::move(titles));
+}
+
+void DvdFeature::addLoaded(IfoTitles titles) {
+    addTitles(times_, std::move(titles.texts), false);
     if (titles.picture && needs_.setPictureSize) {
         needs_.setPictureSize(*titles.picture);
     }
@@ -172,8 +189,10 @@ std::filesystem::path DvdFeature::openFolder() const {
 }
 
 void DvdFeature::LdButtonClick() {
-    const std::optional<std::filesystem::path> file = needs_.modal->openFile(
-        {{QStringLiteral("VTS IFO File"), QStringLiteral("vts*.ifo")}}, openFolder());
+    const std::optional<std::filesystem::path> file =
+        needs_.modal->openFile({{QStringLiteral("VTS IFO File"), QStringLiteral("vts*.ifo")},
+                                {QStringLiteral("DVD image"), QStringLiteral("*.iso")}},
+                               openFolder());
     if (file) {
         lastOpened_ = *file;
         LoadIfoFile(*file, true);

@@ -54,7 +54,8 @@ public:
     // then the found-DVD note. Later calls do nothing.
     void FormActivate(TOKRightDlg* chooser);
 
-    // Loads one title file's titles (after emptying the list when `clear`).
+    // Loads one title file's titles (after emptying the list when `clear`);
+    // for a DVD image (".iso"), those of every title set in it.
     void LoadIfoFile(const std::filesystem::path& file, bool clear);
     // Loads every title file of `dir` (bytes, with a closing separator).
     void LoadIfoDir(const std::string& dir);
@@ -68,6 +69,7 @@ public:
 
 private:
     void setHint(const std::string& hint, bool show);
+    void addLoaded(IfoTitles titles);
     void showFoundNote();
 
     Needs needs_;

@@ -2,9 +2,11 @@
 // Runs the built kelmcalc-cli with argument vectors (no shell) and checks its
 // output, messages and exit status.
 #include "cli/escape.h"
+#include "platform/dvdimage.h"
 #include "platform/pathtext.h"
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
+#include "tests/support/dvdimages.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -186,6 +188,22 @@ TEST_F(CliFiles, NamesTravelAsTheirBytes) {
                           "selected: 0h 02m 05s\npicture: 352 x 288\n");
     const auto raw = cli({"scan", at(""), "--depth", "2", "--null"});
     EXPECT_EQ(raw.out, found + std::string(1, '\0'));
+}
+
+TEST_F(CliFiles, TitlesOfADvdImageAreThoseOfItsFolder) {
+    if (!canReadDvdImages() || !fs::exists(test::kGenisoimage)) {
+        GTEST_SKIP() << "no image reader or no genisoimage here";
+    }
+    for (const char* disc : {"dvd1", "shadok1"}) {
+        const fs::path image = dir / (std::string(disc) + ".ISO");
+        ASSERT_TRUE(test::makeDiscImage(disc, image, true));
+        const auto fromImage = cli({"titles", pathToBytes(image)});
+        const auto fromFolder = cli({"titles", kDvd + disc + "/VIDEO_TS"});
+        EXPECT_EQ(fromImage.status, 0) << fromImage.err;
+        EXPECT_EQ(fromImage.out, fromFolder.out) << disc;
+    }
+    put("junk.iso", "not an image");
+    EXPECT_EQ(cli({"titles", at("junk.iso")}).status, 1);
 }
 
 #ifndef _WIN32

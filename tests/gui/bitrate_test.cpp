@@ -303,7 +303,8 @@ private slots:
         host->modal.fileAnswers.push_back(std::nullopt); // the open dialog is cancelled
         the("LdButton")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(the("LdButton"), Qt::Key_Return);
-        QCOMPARE(host->modal.dialogs, QStringList{"open: VTS IFO File (vts*.ifo)"});
+        QCOMPARE(host->modal.dialogs,
+                 QStringList{"open: VTS IFO File (vts*.ifo), DVD image (*.iso)"});
         QCOMPARE(res(), QString());
     }
 

@@ -3,6 +3,8 @@
 // size on the frame-size page, and the folder "Open IFO" opens in.
 #include "support.h"
 
+#include "platform/dvdimage.h"
+#include "tests/support/dvdimages.h"
 #include "tests/support/ifofile.h"
 
 #include <QtTest>
@@ -50,13 +52,36 @@ private slots:
         QFETCH(QString, picture);
         host->modal.fileAnswers.push_back(kDvd / file.toStdString());
         QTest::mouseClick(the("LdButton"), Qt::LeftButton);
-        QCOMPARE(host->modal.dialogs, QStringList{"open: VTS IFO File (vts*.ifo)"});
+        QCOMPARE(host->modal.dialogs,
+                 QStringList{"open: VTS IFO File (vts*.ifo), DVD image (*.iso)"});
         QCOMPARE(itemsOf(times()), items);
         QCOMPARE(times()->currentIndex(), items.size() - 1);
         QCOMPARE(times()->currentText(), items.back());
         QCOMPARE(this->picture(), picture);
         QCOMPARE(form->titleStore().TitleCount, items.size());
         QVERIFY(host->modal.errors.isEmpty());
+    }
+
+    void aDvdImageLoadsLikeItsFolder() {
+        if (!canReadDvdImages() || !fs::exists(kGenisoimage)) {
+            QSKIP("no image reader or no genisoimage here");
+        }
+        const fs::path image = host->root / "Film\xe9.iso";
+        QVERIFY(makeDiscImage("dvd1", image, true));
+        form->LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true); // replaced by the image
+        host->modal.fileAnswers.push_back(image);
+        form->LdButtonClick();
+        QCOMPARE(itemsOf(times()),
+                 (QStringList{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"}));
+        QCOMPARE(times()->currentText(), QStringLiteral("0h 02m 05s"));
+        QCOMPARE(picture(), QStringLiteral("352 x 288")); // of the last title set
+
+        // Not an image: the list empties, as for a title file that does not open.
+        const fs::path junk = writeFile(host->root / "junk.iso", "junk");
+        host->modal.fileAnswers.push_back(junk);
+        form->LdButtonClick();
+        QCOMPARE(times()->count(), 0);
+        QCOMPARE(picture(), QStringLiteral("352 x 288"));
     }
 
     void cancelChangesNothing() {
