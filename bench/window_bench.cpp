@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     NoDialogs dialogs;
     kelm::AppContext context;
     context.places.settingsFile =
-        mode == "settings" ? file : std::filesystem::temp_directory_path() / "kelm-bench.ini";
-    context.places.languages.listFrom = {std::filesystem::temp_directory_path()};
+        mode == "settings" ? file : file.parent_path() / "kelm-bench.ini";
+    context.places.languages.listFrom = {file.parent_path()};
     context.clipboard = &clipboard;
     context.shell = &shell;
     context.modal = &dialogs;

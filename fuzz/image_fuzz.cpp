@@ -16,10 +16,18 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The image library reads files: one file of this process's, rewritten each time.
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() /
-        ("kelm-image-fuzz-" + std::to_string(getpid()) + ".iso");
+    // The image library reads files: one file of this process's, rewritten
+    // each time and removed at the end of the run.
+    struct ScratchFile {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("kelm-image-fuzz-" + std::to_string(getpid()) + ".iso");
+        ~ScratchFile() {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+        }
+    };
+    static const ScratchFile scratch;
+    const std::filesystem::path& file = scratch.path;
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

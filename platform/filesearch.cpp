@@ -15,9 +15,10 @@ namespace kelm {
 
 namespace {
 
-// What a link or junction names: its target's attributes, through a handle
-// that follows it. nullopt for a link that leads nowhere.
-std::optional<DWORD> targetAttributes(const std::filesystem::path& path) {
+// What a path names, through a handle that follows links and junctions
+// (FILE_FLAG_BACKUP_SEMANTICS opens a folder too). nullopt for a path that
+// leads nowhere.
+std::optional<BY_HANDLE_FILE_INFORMATION> fileInformation(const std::filesystem::path& path) {
     const HANDLE h =
         CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
@@ -27,7 +28,7 @@ std::optional<DWORD> targetAttributes(const std::filesystem::path& path) {
     BY_HANDLE_FILE_INFORMATION info{};
     const bool ok = GetFileInformationByHandle(h, &info) != 0;
     CloseHandle(h);
-    return ok ? std::optional<DWORD>(info.dwFileAttributes) : std::nullopt;
+    return ok ? std::optional(info) : std::nullopt;
 }
 
 } // namespace
@@ -47,14 +48,18 @@ std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) {
             (data.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0) {
             continue;
         }
-        std::optional<DWORD> attributes = data.dwFileAttributes;
-        if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            attributes = targetAttributes(folder / name);
+        DWORD attributes = data.dwFileAttributes;
+        bool named = true;
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            // A link or junction stands for what it names, if anything.
+            const auto target = fileInformation(folder / name);
+            named = target.has_value();
+            attributes = named ? target->dwFileAttributes : 0;
         }
         FolderEntry entry{pathToBytes(std::filesystem::path(name)), false, false};
-        if (attributes) {
-            entry.isFolder = (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-            entry.isFile = !entry.isFolder && (*attributes & FILE_ATTRIBUTE_DEVICE) == 0;
+        if (named) {
+            entry.isFolder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+            entry.isFile = !entry.isFolder && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
         }
         entries.push_back(std::move(entry));
     } while (FindNextFileW(search, &data));
@@ -85,22 +90,12 @@ std::vector<FolderEntry> listFolder(const std::filesystem::path& folder) {
 
 std::optional<std::string> folderIdentity(const std::filesystem::path& folder) {
 #ifdef _WIN32
-    // FILE_FLAG_BACKUP_SEMANTICS opens a folder; the handle follows junctions
-    // and links to the folder they name.
-    const HANDLE handle =
-        CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    const auto info = fileInformation(folder);
+    if (!info) {
         return std::nullopt;
     }
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool ok = GetFileInformationByHandle(handle, &info) != 0;
-    CloseHandle(handle);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return std::to_string(info.dwVolumeSerialNumber) + ":" +
-           std::to_string((std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow);
+    return std::to_string(info->dwVolumeSerialNumber) + ":" +
+           std::to_string((std::uint64_t{info->nFileIndexHigh} << 32) | info->nFileIndexLow);
 #else
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {

@@ -50,7 +50,8 @@ configure_and_build() {
 }
 
 # run_fuzzer TARGET SECONDS SEED_DIR...: a bounded run over a scratch copy of
-# the seeds, so nothing it finds is written into the repository.
+# the seeds, so nothing it finds is written into the repository, and nothing
+# it leaves stays behind.
 run_fuzzer() {
     local target="$1" seconds="$2"
     shift 2
@@ -60,7 +61,9 @@ run_fuzzer() {
     for seed in "$@"; do
         find "$seed" -type f -exec cp --backup=numbered {} "$corpus/" \;
     done
-    "$FUZZ_DIR/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-        -artifact_prefix="$FUZZ_DIR/" "$corpus"
+    # Scratch files a target makes go with the corpus.
+    mkdir "$corpus/.tmp"
+    TMPDIR="$corpus/.tmp" "$FUZZ_DIR/fuzz/$target" -max_total_time="$seconds" \
+        -rss_limit_mb=2048 -artifact_prefix="$FUZZ_DIR/" "$corpus"
     rm -rf "$corpus"
 }

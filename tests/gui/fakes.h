@@ -221,15 +221,7 @@ struct FakeHost {
     FakeHost& operator=(const FakeHost&) = delete;
     // Qt's own removal decodes names, so it cannot remove one that is not
     // UTF-8: the folders go by their bytes first.
-    ~FakeHost() {
-        std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ec);
-        }
-        std::filesystem::remove_all(root, ec);
-    }
+    ~FakeHost() { test::removeTestTree(root); }
 
     std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
 

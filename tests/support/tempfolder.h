@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,25 +23,30 @@ inline std::filesystem::path oddFolderName() {
 #endif
 }
 
+// Removes a test's folder by its bytes, the parts a test made read-only too.
+inline void removeTestTree(const std::filesystem::path& top) {
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(top, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    }
+    std::filesystem::remove_all(top, ec);
+}
+
 class TempFolderTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        top = std::filesystem::temp_directory_path() /
-              (std::string("kelm-") + info->test_suite_name() + "-" + info->name());
+        // Parameterised tests have "/" in their names: one folder, not a tree.
+        std::string name = std::string("kelm-") + info->test_suite_name() + "-" + info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        top = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(top);
         dir = top / oddFolderName();
         std::filesystem::create_directories(dir);
     }
-    void TearDown() override {
-        std::error_code ec;
-        for (auto it = std::filesystem::recursive_directory_iterator(top, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ec);
-        }
-        std::filesystem::remove_all(top, ec);
-    }
+    void TearDown() override { removeTestTree(top); }
 
     // Writes a file below the folder (creating its parent folders).
     void put(const std::filesystem::path& name, const std::string& bytes) {
