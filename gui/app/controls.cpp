@@ -80,12 +80,17 @@ void setCaption(QWidget* control, const QString& caption) {
     }
 }
 
+QString plainToolTip(const QString& text) {
+    // Tooltips guess markup from the text, so escaping alone would show
+    // "&amp;" for "&": escaped text inside a paragraph that keeps its
+    // blanks is always markup, and shows exactly as it is.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+                                QStringLiteral("</p>");
+}
+
 void setPlainToolTip(QWidget* widget, const QString& text) {
-    // Tooltips guess markup from the text; escaped text inside a paragraph
-    // that keeps its blanks is shown exactly as it is.
-    widget->setToolTip(text.isEmpty() ? QString()
-                                      : QStringLiteral("<p style='white-space:pre'>") +
-                                            text.toHtmlEscaped() + QStringLiteral("</p>"));
+    widget->setToolTip(plainToolTip(text));
 }
 
 QString elidedToWidth(const QWidget* widget, const QString& text, int width) {

@@ -69,7 +69,9 @@ QLabel* makeResultPanel(QWidget* page, const char* name, int x, int y, int w, in
 // line; one of fixed size grows to show the whole caption.
 void setCaption(QWidget* control, const QString& caption);
 
-// A tooltip that shows `text` as it is, whatever characters it holds.
+// A tooltip text that shows `text` as it is, whatever characters it holds
+// (for a list item, say); setPlainToolTip sets one on a widget.
+QString plainToolTip(const QString& text);
 void setPlainToolTip(QWidget* widget, const QString& text);
 
 // `text` shortened in the middle to `width` pixels of `widget`'s font, so the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/hostservices.h"
 
+#include "gui/app/controls.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -120,7 +122,7 @@ QtModalInteraction::browseFolder(const FolderBrowseRequest& request) {
         dialog.setSidebarUrls({QUrl::fromLocalFile(pathForDialog(request.root))});
     }
     if (request.statusLine && !request.statusText.isEmpty()) {
-        dialog.setToolTip(request.statusText.toHtmlEscaped());
+        setPlainToolTip(&dialog, request.statusText);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -69,6 +69,7 @@ DvdFeature::DvdFeature(QWidget* calcPage, QWidget* optionsPage, Needs needs)
     selDrives_->setObjectName(QStringLiteral("SelDrives"));
     selDrives_->setGeometry(216, 120, 145, 97);
     selDrives_->setTextElideMode(Qt::ElideMiddle);
+    selDrives_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     autoDir_ = makeCheck(
         optionsPage, "AutoDir",
@@ -95,7 +96,7 @@ void DvdFeature::listDrives() {
     for (const std::string& drive : needs_.drives->cdromDrives()) {
         auto* item = new QListWidgetItem(shownName(drive), selDrives_);
         keepBytes(item, drive);
-        item->setToolTip(shownName(drive).toHtmlEscaped());
+        item->setToolTip(plainToolTip(shownName(drive)));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -210,7 +211,7 @@ void DvdFeature::FormActivate(TOKRightDlg* chooser) {
         for (const std::string& dir : foundDirs_) {
             auto* item = new QListWidgetItem(shownName(dir), list);
             keepBytes(item, dir);
-            item->setToolTip(shownName(dir).toHtmlEscaped());
+            item->setToolTip(plainToolTip(shownName(dir)));
         }
         if (needs_.modal->execDialog(*chooser) == QDialog::Accepted) {
             const QList<QListWidgetItem*> selected = list->selectedItems();

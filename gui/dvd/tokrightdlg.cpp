@@ -21,8 +21,10 @@ TOKRightDlg::TOKRightDlg(QWidget* parent) : QDialog(parent) {
     Directories->setObjectName(QStringLiteral("Directories"));
     Directories->setSelectionMode(QAbstractItemView::SingleSelection);
     Directories->setGeometry(16, 16, 265, 145);
-    // Folders differ at their ends: shorten a long one in the middle.
+    // Folders differ at their ends: a long one is shortened in the middle
+    // to the list's width (a row as wide as its text would only be cut).
     Directories->setTextElideMode(Qt::ElideMiddle);
+    Directories->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(Directories, &QListWidget::itemDoubleClicked, this, &TOKRightDlg::DirectoriesDblClick);
     // The row the keyboard makes current is the one chosen, so what looks
     // chosen is what OK loads.

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace kelm;
@@ -24,14 +26,31 @@ QString shown(const std::string& bytes) {
     return QString::fromStdString(displayUtf8(bytes));
 }
 
-// A tooltip's text as the user reads it.
+// A tooltip's text as the user reads it: Qt shows it as markup when it
+// guesses it is markup, and as it stands otherwise.
+QString shownTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
 QString tip(const QWidget* widget) {
-    QString text = widget->toolTip();
-    text.remove(QStringLiteral("<p style='white-space:pre'>")).remove(QStringLiteral("</p>"));
-    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return shownTip(widget->toolTip());
+}
+
+// Each row of a list as the user sees it: shortened in the middle to the
+// list's width (a list that scrolls sideways paints its rows whole and cut
+// at the edge), with the whole name as its tooltip.
+void checkRowsFitAndTell(const QListWidget* list, const QStringList& names) {
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(list->count(), names.size());
+    for (int i = 0; i < list->count(); ++i) {
+        QCOMPARE(shownTip(list->item(i)->toolTip()), names[i]);
+    }
 }
 
 enum class Answer { Enter, EnterOnCancel, Escape, SpaceOnOk, DoubleClick };
@@ -188,6 +207,30 @@ private slots:
         QCOMPARE(found()->text(), QString());
     }
 
+    void longAndMarkedUpNamesInTheChooserAndTheDriveList() {
+        const std::vector<std::string> names = {
+            "a folder with a rather long name/and below it/the film itself (2001)",
+            "Tom & Jerry <b>1</b>"}; // in list order
+        std::vector<std::string> folders;
+        QStringList shownFolders;
+        QStringList shownDrives;
+        for (const std::string& name : names) {
+            folders.push_back(putDisc(media() / "saved" / pathFromBytes(name), "dvd2"));
+            shownFolders << shown(folders.back());
+            host->drives.drives.push_back(at(name + " drive"));
+            shownDrives << shown(host->drives.drives.back());
+        }
+        startWith(startDir("saved") + "DirLevel=-1\r\n");
+        host->modal.answers.push_back([&shownFolders](QDialog& d) {
+            checkRowsFitAndTell(static_cast<TOKRightDlg&>(d).Directories, shownFolders);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        showUntilChooserAnswered();
+        auto* drives = the<QListWidget>("SelDrives");
+        showPageOf(drives);
+        checkRowsFitAndTell(drives, shownDrives);
+    }
+
     void chooserAnswered_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<Answer>("how");
@@ -301,7 +344,6 @@ private slots:
         QCOMPARE(chooser.Directories->geometry(), QRect(16, 16, 265, 145));
         QCOMPARE(chooser.OKBtn->geometry(), QRect(300, 8, 75, 25));
         QCOMPARE(chooser.CancelBtn->geometry(), QRect(300, 38, 75, 25));
-        QCOMPARE(chooser.Directories->textElideMode(), Qt::ElideMiddle);
         QCOMPARE(chooser.OKBtn->nextInFocusChain(), chooser.CancelBtn);
     }
 
