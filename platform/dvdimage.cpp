@@ -293,8 +293,8 @@ std::vector<ImageFile> parseRecords(std::string_view data) {
             if (size > data.size() || size > kMaxImageFileBytes) {
                 return {};
             }
-            file.bytes.emplace(size);
-            std::memcpy(file.bytes->data(), data.data(), size);
+            const auto* first = reinterpret_cast<const std::uint8_t*>(data.data());
+            file.bytes.emplace(first, first + size);
             data.remove_prefix(size);
         }
         files.push_back(std::move(file));

@@ -100,6 +100,17 @@ TEST_F(Images, WhatIsNoImageGivesNothing) {
     for (const char* name : {"empty.iso", "text.iso", "data.iso", "missing.iso"}) {
         EXPECT_TRUE(loadImageTitles(dir / name, store).empty()) << name;
     }
+    // Title files that are empty or no title files: read, and no titles.
+    put("disc/VIDEO_TS/VTS_01_0.IFO", "");
+    put("disc/VIDEO_TS/VTS_02_0.IFO", "DVDVIDEO-VTS but nothing more");
+    ASSERT_EQ(test::runProcess(
+                  test::kGenisoimage.string(),
+                  {"-quiet", "-udf", "-o", (dir / "disc.iso").string(), (dir / "disc").string()})
+                  .status,
+              0);
+    const std::vector<IfoTitles> sets = loadImageTitles(dir / "disc.iso", store);
+    EXPECT_EQ(sets.size(), 2U);
+    EXPECT_EQ(gather(sets), Loaded{});
     EXPECT_FALSE(isDvdImageName(dir / "VTS_01_0.IFO"));
 }
 
