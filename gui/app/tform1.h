@@ -56,7 +56,8 @@ public:
     const TitleStore& titleStore() const;
 
     // Loads one title-set information file's titles into `Times` (emptied
-    // first when `clear`) and its picture size into `msx` and `msy`.
+    // first when `clear`) and its picture size into `msx` and `msy`; for a
+    // DVD image (*.iso), those of every title set in it, as for a folder.
     void LoadIfoFile(const std::filesystem::path& fileName, bool clear);
 
 public slots:
