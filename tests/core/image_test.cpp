@@ -64,6 +64,13 @@ protected:
         EXPECT_TRUE(test::makeDiscImage(disc, file, udf)) << disc;
         return file;
     }
+    // A UDF image "<folder>.iso" of a folder below the test's folder.
+    bool imageOf(const std::string& folder) const {
+        return test::runProcess(test::kGenisoimage.string(),
+                                {"-quiet", "-udf", "-o", (dir / (folder + ".iso")).string(),
+                                 (dir / folder).string()})
+                   .status == 0;
+    }
     std::string bytesOf(const fs::path& file) const {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -92,22 +99,14 @@ TEST_F(Images, WhatIsNoImageGivesNothing) {
     put("text.iso", std::string(100000, 'x'));
     fs::create_directories(dir / "data" / "films");
     put("data/films/readme.txt", "no VIDEO_TS here");
-    ASSERT_EQ(test::runProcess(
-                  test::kGenisoimage.string(),
-                  {"-quiet", "-udf", "-o", (dir / "data.iso").string(), (dir / "data").string()})
-                  .status,
-              0);
+    ASSERT_TRUE(imageOf("data"));
     for (const char* name : {"empty.iso", "text.iso", "data.iso", "missing.iso"}) {
         EXPECT_TRUE(loadImageTitles(dir / name, store).empty()) << name;
     }
     // Title files that are empty or no title files: read, and no titles.
     put("disc/VIDEO_TS/VTS_01_0.IFO", "");
     put("disc/VIDEO_TS/VTS_02_0.IFO", "DVDVIDEO-VTS but nothing more");
-    ASSERT_EQ(test::runProcess(
-                  test::kGenisoimage.string(),
-                  {"-quiet", "-udf", "-o", (dir / "disc.iso").string(), (dir / "disc").string()})
-                  .status,
-              0);
+    ASSERT_TRUE(imageOf("disc"));
     const std::vector<IfoTitles> sets = loadImageTitles(dir / "disc.iso", store);
     EXPECT_EQ(sets.size(), 2U);
     EXPECT_EQ(gather(sets), Loaded{});

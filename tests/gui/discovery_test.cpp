@@ -5,7 +5,6 @@
 #include "support.h"
 
 #include "gui/dvd/tbrowseforfolder.h"
-#include "platform/encoding.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,10 +20,6 @@ using namespace kelm::test;
 namespace {
 
 namespace fs = std::filesystem;
-
-QString shown(const std::string& bytes) {
-    return QString::fromStdString(displayUtf8(bytes));
-}
 
 // A tooltip's text as the user reads it: Qt shows it as markup when it
 // guesses it is markup, and as it stands otherwise.

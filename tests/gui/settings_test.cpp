@@ -5,7 +5,6 @@
 #include "support.h"
 
 #include "core/app/languages.h"
-#include "platform/encoding.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -18,10 +17,6 @@ using namespace kelm::test;
 namespace {
 
 namespace fs = std::filesystem;
-
-QString shown(const std::string& bytes) {
-    return QString::fromStdString(displayUtf8(bytes));
-}
 
 } // namespace
 

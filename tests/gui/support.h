@@ -6,6 +6,8 @@
 
 #include "fakes.h"
 
+#include "platform/encoding.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QObject>
@@ -16,6 +18,11 @@
 #include <string>
 
 namespace kelm::test {
+
+// A name's bytes as the window shows them.
+inline QString shown(const std::string& bytes) {
+    return QString::fromStdString(displayUtf8(bytes));
+}
 
 // The control of that name below `root`; the test stops when there is none.
 template <typename T = QWidget> T* control(const QObject* root, const char* name) {
