@@ -7,12 +7,12 @@
 #include "core/app/settings.h"
 #include "core/common/intconv.h"
 #include "core/dvd/discovery.h"
-#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
+#include "core/dvd/titles.h"
 #include "platform/drives.h"
+#include "platform/exepath.h"
 #include "platform/pathtext.h"
 
-#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -21,16 +21,11 @@ namespace kelm::cli {
 namespace {
 
 struct DiscoverState {
-    std::string start = defaultStartFolder(homeFolder());
+    std::string start = defaultStartFolder(pathToBytes(homeFolder()));
     std::string depth{firstStartValue("DirLevel")};
     bool noDrives = false;
     bool noDir = false;
     std::vector<std::string> drives;
-
-    static std::string homeFolder() {
-        const char* home = std::getenv("HOME");
-        return home != nullptr ? home : "";
-    }
 };
 
 } // namespace
@@ -66,8 +61,8 @@ Runner addDiscoverCommand(CLI::App& app) {
         std::vector<std::string> items;
         const DiscoveryOutcome outcome = discoverDvds(input, [&items](const std::string& dir) {
             TitleStore store;
-            for (const std::string& name : ifoFileNames(dir)) {
-                insertTitles(items, loadIfoTitles(pathFromBytes(dir + name), store).texts);
+            for (IfoTitles& titles : loadFolderTitles(dir, store)) {
+                insertTitles(items, std::move(titles.texts));
             }
             return items.size();
         });

@@ -4,7 +4,6 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
-#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 #include "platform/pathtext.h"
 
@@ -39,22 +38,9 @@ Runner addTitlesCommand(CLI::App& app) {
                 picture = titles.picture;
             }
         };
-        std::vector<std::filesystem::path> files;
-        if (!folder && isDvdImageName(target)) {
-            for (IfoTitles& titles : loadImageTitles(target, store)) {
-                add(std::move(titles));
-            }
-        } else if (folder) {
-            const std::string dir = withSeparator(*path);
-            for (const std::string& name : ifoFileNames(dir)) {
-                files.push_back(pathFromBytes(dir + name));
-            }
-        } else {
-            files.push_back(target);
-        }
-
-        for (const auto& file : files) {
-            add(loadIfoTitles(file, store));
+        for (IfoTitles& titles : folder ? loadFolderTitles(withSeparator(*path), store)
+                                        : loadFileTitles(target, store)) {
+            add(std::move(titles));
         }
         if (items.empty()) {
             err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";

@@ -2,6 +2,7 @@
 #include "platform/profilefile.h"
 
 #include "platform/encoding.h"
+#include "platform/nameorder.h"
 #include "platform/pathtext.h"
 
 #include <algorithm>
@@ -39,20 +40,10 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// Profile names fold ASCII letters only, as the host's profile functions do.
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(x) == lowerAscii(y);
-           });
-}
-
+// Section and key names fold as the host's names do (nameorder.h).
 std::string lowered(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
+    std::transform(out.begin(), out.end(), out.begin(), foldCase);
     return out;
 }
 
@@ -60,7 +51,7 @@ std::string lowered(std::string_view s) {
 std::uint32_t nameHash(std::string_view name) {
     std::uint32_t h = 2166136261U;
     for (char c : name) {
-        h ^= static_cast<unsigned char>(lowerAscii(c));
+        h ^= static_cast<unsigned char>(foldCase(c));
         h *= 16777619U;
     }
     return h;
@@ -166,7 +157,7 @@ ProfileDocument ProfileDocument::fromBytes(std::string bytes) {
 
 std::optional<std::size_t> ProfileDocument::findSection(std::string_view name) const {
     for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (sameName(sections_[i].name, name)) {
+        if (equalIgnoringCase(sections_[i].name, name)) {
             return i;
         }
     }
@@ -180,13 +171,13 @@ std::optional<ProfileDocument::Found> ProfileDocument::findKey(std::size_t secti
          it != keys_.end() && it->section == probe.section && it->hash == probe.hash; ++it) {
         const auto line = static_cast<std::size_t>(it->line);
         const std::string_view text = lineAt(bytes_, line).text;
-        if (sameName(trim(text.substr(0, text.find('='))), key)) {
+        if (equalIgnoringCase(trim(text.substr(0, text.find('='))), key)) {
             return Found{true, line, 0};
         }
     }
     const auto& added = sections_[section].added;
     for (std::size_t i = 0; i < added.size(); ++i) {
-        if (sameName(added[i].first, key)) {
+        if (equalIgnoringCase(added[i].first, key)) {
             return Found{false, 0, i};
         }
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/languages.h"
 
-#include "core/common/nameorder.h"
-#include "core/common/wildcard.h"
+#include "platform/nameorder.h"
 #include "platform/pathtext.h"
+#include "platform/wildcard.h"
 
 #include <algorithm>
 

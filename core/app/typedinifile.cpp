@@ -48,18 +48,19 @@ void IniFile::apply(ProfileDocument& document, const Write& write) {
     }
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
-    writes_.push_back({std::string(section), std::string(key), std::string(value), false});
+void IniFile::record(Write write) {
+    writes_.push_back(std::move(write));
     if (document_) {
         apply(*document_, writes_.back());
     }
 }
 
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    record({std::string(section), std::string(key), std::string(value), false});
+}
+
 void IniFile::writeBytes(std::string_view section, std::string_view key, std::string_view value) {
-    writes_.push_back({std::string(section), std::string(key), std::string(value), true});
-    if (document_) {
-        apply(*document_, writes_.back());
-    }
+    record({std::string(section), std::string(key), std::string(value), true});
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {

@@ -54,6 +54,8 @@ private:
         bool bytes; // compared as bytes, not as text
     };
     static void apply(ProfileDocument& document, const Write& write);
+    // Remembers a write for the save, and applies it to what reads see.
+    void record(Write write);
     const ProfileDocument& document() const;
 
     std::filesystem::path path_;

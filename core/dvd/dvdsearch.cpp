@@ -2,14 +2,17 @@
 #include "core/dvd/dvdsearch.h"
 
 #include "core/common/intconv.h"
-#include "core/common/nameorder.h"
-#include "core/common/wildcard.h"
+#include "platform/nameorder.h"
 #include "platform/pathtext.h"
+#include "platform/wildcard.h"
 
 #include <algorithm>
 
 namespace kelm {
 
+namespace {
+
+// The entries of `folder` that are not hidden, in name order with case ignored.
 std::vector<FolderEntry> sortedListing(const std::filesystem::path& folder) {
     std::vector<FolderEntry> entries = listFolder(folder);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
@@ -28,6 +31,8 @@ std::vector<std::string> titleFileNames(const std::vector<FolderEntry>& entries)
     return names;
 }
 
+} // namespace
+
 std::vector<std::string> ifoFileNames(const std::string& dir) {
     return titleFileNames(sortedListing(pathFromBytes(dir)));
 }
@@ -36,7 +41,7 @@ DvdSearch::DvdSearch(std::string depthLimit) : depthLimit_(std::move(depthLimit)
 
 void DvdSearch::DirHasIfo(const std::string& dir) {
     const std::string folder = withSeparator(dir);
-    if (!titleFileNames(sortedListing(pathFromBytes(folder))).empty()) {
+    if (!ifoFileNames(folder).empty()) {
         FoundDirs.push_back(folder);
     }
 }

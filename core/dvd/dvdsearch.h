@@ -17,14 +17,9 @@ namespace kelm {
 
 inline constexpr const char* kTitleFilePattern = "vts*.ifo";
 
-// The entries of `folder` that are not hidden, in name order with case ignored.
-std::vector<FolderEntry> sortedListing(const std::filesystem::path& folder);
-
-// The title files among `entries`: regular files (or links to them) whose
-// names match "vts*.ifo". A FIFO, a device or a dangling link so named is none.
-std::vector<std::string> titleFileNames(const std::vector<FolderEntry>& entries);
-
-// The title files directly in `dir`, in name order with case ignored.
+// The title files directly in `dir`, in name order with case ignored:
+// regular files (or links to them) whose names match "vts*.ifo". A FIFO, a
+// device or a dangling link so named is none.
 std::vector<std::string> ifoFileNames(const std::string& dir);
 
 class DvdSearch {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titleloader.h"
 
-#include "core/common/nameorder.h"
-#include "core/common/wildcard.h"
 #include "core/dvd/dvdsearch.h"
 #include "platform/dvdimage.h"
+#include "platform/nameorder.h"
 #include "platform/pathtext.h"
 #include "platform/vstrip.h"
+#include "platform/wildcard.h"
 
 #include <algorithm>
 #include <fstream>
@@ -97,6 +97,23 @@ std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, Title
     for (const ImageFile& file : files) {
         sets.push_back(file.bytes ? loadIfoTitles(*file.bytes, store) : IfoTitles{});
     }
+    return sets;
+}
+
+std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store) {
+    std::vector<IfoTitles> sets;
+    for (const std::string& name : ifoFileNames(dir)) {
+        sets.push_back(loadIfoTitles(pathFromBytes(dir + name), store));
+    }
+    return sets;
+}
+
+std::vector<IfoTitles> loadFileTitles(const std::filesystem::path& file, TitleStore& store) {
+    if (isDvdImageName(file)) {
+        return loadImageTitles(file, store);
+    }
+    std::vector<IfoTitles> sets;
+    sets.push_back(loadIfoTitles(file, store));
     return sets;
 }
 

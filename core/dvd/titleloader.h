@@ -60,4 +60,12 @@ bool isDvdImageName(const std::filesystem::path& file);
 // that is no UDF or ISO 9660 image.
 std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store);
 
+// The titles of every title file of `dir` (bytes, with a closing separator),
+// one entry per file in name order with case ignored.
+std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store);
+
+// What one chosen file gives, as "Open IFO" loads it: a DVD image's title
+// sets (see isDvdImageName), else the file's own titles.
+std::vector<IfoTitles> loadFileTitles(const std::filesystem::path& file, TitleStore& store);
+
 } // namespace kelm

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titles.h"
 
-#include "core/common/nameorder.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 #include <array>

@@ -58,6 +58,14 @@ QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, i
     return label;
 }
 
+QLabel* makeWrappedLabel(QWidget* page, const char* name, const QString& text, int x, int y,
+                         int width, int minHeight) {
+    QLabel* label = makeLabel(page, name, text, x, y);
+    label->setWordWrap(true);
+    label->resize(width, std::max(minHeight, label->heightForWidth(width)));
+    return label;
+}
+
 void setCaption(QWidget* control, const QString& caption) {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(caption);

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ struct FontStyle {
 // A plain-text label; without a size it fits its text.
 QLabel* makeLabel(QWidget* page, const char* name, const QString& text, int x, int y, int w = -1,
                   int h = -1);
+
+// A plain-text label that wraps at `width`, as tall as its lines (never
+// lower than `minHeight`).
+QLabel* makeWrappedLabel(QWidget* page, const char* name, const QString& text, int x, int y,
+                         int width, int minHeight = 0);
 
 // An editable list keeps exactly what is typed: no inline completion, and a
 // typed text is never added to the items.
@@ -84,6 +90,16 @@ void applyFont(QWidget* widget, const FontStyle& style);
 
 // `family` when the system has it, else Liberation Sans or Arial.
 QString installedFamily(const QString& family);
+
+// The control of that name below `root`; a missing one is a fault of the
+// program, not of the user's files.
+template <typename T = QWidget> T* findControl(const QWidget* root, std::string_view name) {
+    T* control = root->findChild<T*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (control == nullptr) {
+        throw std::logic_error("no control " + std::string(name));
+    }
+    return control;
+}
 
 // The items of a list declared in the core.
 QStringList textList(std::span<const std::string_view> items);

@@ -33,11 +33,12 @@ protected:
 
 } // namespace
 
-void applyLanguageFile(QWidget* window, const std::filesystem::path& file) {
+void applyLanguageFile(QWidget* root, const std::filesystem::path& file,
+                       std::span<const std::string_view> controls) {
     // One reading of the file for all the captions.
     const IniFile language(file);
-    for (const auto& [control, caption] : readCaptions(language, kMainWindowTranslatable)) {
-        setCaption(window->findChild<QWidget*>(QString::fromStdString(control)),
+    for (const auto& [control, caption] : readCaptions(language, controls)) {
+        setCaption(root->findChild<QWidget*>(QString::fromStdString(control)),
                    QString::fromStdString(caption));
     }
 }

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace kelm {
@@ -35,7 +36,9 @@ private:
     QListWidget* languages_;
 };
 
-// Sets the captions `file` gives to the translatable controls of `window`.
-void applyLanguageFile(QWidget* window, const std::filesystem::path& file);
+// Sets the captions `file` gives to the named controls below `root` (the
+// main window's translatable controls unless told otherwise).
+void applyLanguageFile(QWidget* root, const std::filesystem::path& file,
+                       std::span<const std::string_view> controls = kMainWindowTranslatable);
 
 } // namespace kelm

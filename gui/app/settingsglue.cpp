@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/settingsglue.h"
 
+#include "gui/app/controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,15 +14,6 @@ namespace kelm {
 
 namespace {
 
-QWidget* controlOf(const SettingsHome& home, std::string_view name) {
-    auto* control =
-        home.window->findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    if (control == nullptr) {
-        throw std::logic_error("no control for a setting: " + std::string(name));
-    }
-    return control;
-}
-
 void setText(QWidget* control, const std::string& text) {
     const QString value = QString::fromStdString(text);
     if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -30,9 +23,9 @@ void setText(QWidget* control, const std::string& text) {
     }
 }
 
-std::string textOf(const QWidget* control) {
+std::string controlText(const QWidget* control) {
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
-        return combo->currentText().toStdString();
+        return textOf(combo);
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         return edit->text().toStdString();
@@ -41,7 +34,7 @@ std::string textOf(const QWidget* control) {
 }
 
 QListWidget* driveList(const SettingsHome& home) {
-    return qobject_cast<QListWidget*>(controlOf(home, "SelDrives"));
+    return findControl<QListWidget>(home.window, "SelDrives");
 }
 
 } // namespace
@@ -57,7 +50,7 @@ void applySettings(const SettingsHome& home, const Settings& settings) {
         if (row.control == "Languages") {
             continue; // the language steps read it
         }
-        QWidget* control = controlOf(home, row.control);
+        QWidget* control = findControl(home.window, row.control);
         switch (row.kind) {
         case SettingKind::Text:
         case SettingKind::Bytes:
@@ -97,11 +90,11 @@ Settings collectSettings(const SettingsHome& home) {
             value = home.selectedLanguage().value_or(std::string());
             continue;
         }
-        const QWidget* control = controlOf(home, row.control);
+        const QWidget* control = findControl(home.window, row.control);
         switch (row.kind) {
         case SettingKind::Text:
         case SettingKind::Bytes:
-            value = textOf(control);
+            value = controlText(control);
             break;
         case SettingKind::ItemIndex:
             value =

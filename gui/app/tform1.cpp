@@ -49,14 +49,6 @@ public:
 
 } // namespace
 
-template <typename T> T* TForm1::control(const char* name) const {
-    T* widget = findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        throw std::logic_error(std::string("no control ") + name);
-    }
-    return widget;
-}
-
 TForm1::TForm1(const AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
@@ -112,7 +104,8 @@ TForm1::TForm1(const AppContext& context, QWidget* parent) : QWidget(parent), co
     const char* optionsOrder[] = {"AutoCalc", "AutoInsert", "AutoDVD", "SelDrives",
                                   "AutoDir",  "SelDirBtn",  "DirLevel"};
     for (std::size_t i = 1; i < std::size(optionsOrder); ++i) {
-        setTabOrder(control<QWidget>(optionsOrder[i - 1]), control<QWidget>(optionsOrder[i]));
+        setTabOrder(findControl<QWidget>(this, optionsOrder[i - 1]),
+                    findControl<QWidget>(this, optionsOrder[i]));
     }
     PageControl1->setCurrentIndex(0);
 
@@ -133,20 +126,27 @@ TForm1::~TForm1() {
 }
 
 void TForm1::connectHandlers() {
-    connect(control<QPushButton>("button2"), &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(control<QPushButton>("AlgoOptions"), &QPushButton::clicked, this,
+    connect(findControl<QPushButton>(this, "button2"), &QPushButton::clicked, this,
+            &TForm1::Button2Click);
+    connect(findControl<QPushButton>(this, "AlgoOptions"), &QPushButton::clicked, this,
             &TForm1::AlgoOptionsClick);
-    connect(control<QPushButton>("LdButton"), &QPushButton::clicked, this, &TForm1::LdButtonClick);
-    connect(control<QCheckBox>("AutoDVD"), &QCheckBox::clicked, this, &TForm1::AutoDVDClick);
-    connect(control<QCheckBox>("AutoDir"), &QCheckBox::clicked, this, &TForm1::AutoDirClick);
-    connect(control<QPushButton>("SelDirBtn"), &QPushButton::clicked, this,
+    connect(findControl<QPushButton>(this, "LdButton"), &QPushButton::clicked, this,
+            &TForm1::LdButtonClick);
+    connect(findControl<QCheckBox>(this, "AutoDVD"), &QCheckBox::clicked, this,
+            &TForm1::AutoDVDClick);
+    connect(findControl<QCheckBox>(this, "AutoDir"), &QCheckBox::clicked, this,
+            &TForm1::AutoDirClick);
+    connect(findControl<QPushButton>(this, "SelDirBtn"), &QPushButton::clicked, this,
             &TForm1::SelDirBtnClick);
     // activated: changes made by the user only, not by the program.
-    connect(control<QComboBox>("Algorithm"), &QComboBox::activated, this, &TForm1::AlgorithmChange);
-    connect(control<QPushButton>("BitBtn1"), &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(control<QComboBox>("ComboBox1"), &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(findControl<QComboBox>(this, "Algorithm"), &QComboBox::activated, this,
+            &TForm1::AlgorithmChange);
+    connect(findControl<QPushButton>(this, "BitBtn1"), &QPushButton::clicked, this,
+            &TForm1::BitBtn1Click);
+    connect(findControl<QComboBox>(this, "ComboBox1"), &QComboBox::activated, this,
+            &TForm1::ComboBox1Change);
     // Programmatic selection at start-up blocks signals, so this is the user's.
-    connect(control<QListWidget>("Languages"), &QListWidget::itemSelectionChanged, this,
+    connect(findControl<QListWidget>(this, "Languages"), &QListWidget::itemSelectionChanged, this,
             &TForm1::LanguagesClick);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(about_, &AboutPage::clicked13, this, &TForm1::Label13Click);
@@ -169,7 +169,7 @@ void TForm1::enterPressed() {
         }
         return;
     }
-    if (PageControl1->currentWidget() == control<QWidget>("TabSheet1")) {
+    if (PageControl1->currentWidget() == findControl<QWidget>(this, "TabSheet1")) {
         calculator_->calculateButton()->click();
     }
 }
@@ -213,7 +213,7 @@ SettingsHome settingsHome(TForm1* form, DvdFeature& dvd, LanguagePage& language)
 
 void TForm1::loadSettings() {
     const IniFile file(context_.places.settingsFile);
-    const int drives = control<QListWidget>("SelDrives")->count();
+    const int drives = findControl<QListWidget>(this, "SelDrives")->count();
     const Settings settings = readSettings(file, static_cast<std::size_t>(drives),
                                            defaultStartFolder(pathToBytes(context_.homeDir)));
     applySettings(settingsHome(this, *dvd_, *language_), settings);

@@ -90,7 +90,6 @@ private:
     template <typename Handler> void guarded(Handler&& handler) {
         runGuarded(*context_.modal, std::forward<Handler>(handler));
     }
-    template <typename T> T* control(const char* name) const;
 
     AppContext context_;
     TDezaraDlg* dezaraDlg_ = nullptr;

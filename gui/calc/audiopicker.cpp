@@ -7,18 +7,6 @@
 
 namespace kelm {
 
-namespace {
-
-QLabel* makeWrappedLabel(QWidget* page, const char* name, const QString& text, int x, int y,
-                         int width) {
-    QLabel* label = makeLabel(page, name, text, x, y);
-    label->setWordWrap(true);
-    label->resize(width, label->heightForWidth(width));
-    return label;
-}
-
-} // namespace
-
 AudioPicker::AudioPicker(QWidget* page, std::function<void(const QString&)> setAudio)
     : setAudio_(std::move(setAudio)) {
     makeWrappedLabel(page, "Label23",

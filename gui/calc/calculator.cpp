@@ -54,10 +54,8 @@ CalculatorFeature::CalculatorFeature(QWidget* page, QWidget* optionsPage, Needs 
     makeLabel(page, "Label6", QStringLiteral("The result is:"), 0, 296);
     res_ = makeResultPanel(page, "res", 64, 312, 153, 33);
 
-    label17_ = makeLabel(page, "Label17", QStringLiteral("This value is copied into clipboard!"),
-                         224, 312, 95, 26);
-    label17_->setWordWrap(true);
-    label17_->resize(95, std::max(26, label17_->heightForWidth(95)));
+    label17_ = makeWrappedLabel(
+        page, "Label17", QStringLiteral("This value is copied into clipboard!"), 224, 312, 95, 26);
     label17_->setVisible(false);
 
     makeLabel(page, "Label7", QStringLiteral("Value to write in the compressor window."), 8, 352);

@@ -3,6 +3,7 @@
 
 #include "core/app/languages.h"
 #include "gui/app/controls.h"
+#include "gui/app/languagepage.h"
 
 namespace kelm {
 
@@ -35,11 +36,7 @@ TDezaraDlg::TDezaraDlg(ModalInteraction& modal, QWidget* parent)
 
 int TDezaraDlg::ShowLocalized(const std::filesystem::path& languageFile) {
     if (!languageFile.empty()) {
-        const IniFile file(languageFile);
-        for (const auto& [control, caption] : readCaptions(file, kDezaraTranslatable)) {
-            setCaption(findChild<QWidget*>(QString::fromStdString(control)),
-                       QString::fromStdString(caption));
-        }
+        applyLanguageFile(this, languageFile, kDezaraTranslatable);
     }
     return modal_.execDialog(*this) == QDialog::Accepted ? mrOk : mrCancel;
 }

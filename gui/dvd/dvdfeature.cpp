@@ -134,49 +134,38 @@ void DvdFeature::searchAtStartUp() {
     input.startFolder = startFolder_;
     input.depthLimit = dirLevel_->currentText().toStdString();
 
-    const DiscoveryOutcome outcome = discoverDvds(input, [this](const std::string& dir) {
+    discovery_ = discoverDvds(input, [this](const std::string& dir) {
         LoadIfoDir(dir);
         return static_cast<std::size_t>(times_->count());
     });
-    foundDirs_ = outcome.foundDirs;
-    loadedAtStart_ = outcome.loadedDir;
-    if (outcome.drive) {
-        setHint(*outcome.drive, true);
+    loadedAtStart_ = discovery_.loadedDir;
+    if (discovery_.drive) {
+        setHint(*discovery_.drive, true);
     }
-    if (outcome.error) {
-        std::rethrow_exception(outcome.error);
+    if (discovery_.error) {
+        std::rethrow_exception(discovery_.error);
     }
 }
 
 void DvdFeature::LoadIfoFile(const std::filesystem::path& file, bool clear) {
-    if (isDvdImageName(file)) {
-        // Every title set of the image, as a folder of title files loads them.
-        if (clear) {
-            addTitles(times_, {}, true);
-        }
-        for (IfoTitles& titles : loadImageTitles(file, titleStore_)) {
-            addLoaded(std::move(titles));
-        }
-        return;
-    }
-    IfoTitles titles = loadIfoTitles(file, titleStore_);
+    std::vector<IfoTitles> sets = loadFileTitles(file, titleStore_);
     if (clear) {
         addTitles(times_, {}, true);
     }
-    addLoaded(std::move(titles));
+    addLoaded(std::move(sets));
 }
 
-void DvdFeature::addLoaded(IfoTitles titles) {
-    addTitles(times_, std::move(titles.texts), false);
-    if (titles.picture && needs_.setPictureSize) {
-        needs_.setPictureSize(*titles.picture);
+void DvdFeature::addLoaded(std::vector<IfoTitles> sets) {
+    for (IfoTitles& titles : sets) {
+        addTitles(times_, std::move(titles.texts), false);
+        if (titles.picture && needs_.setPictureSize) {
+            needs_.setPictureSize(*titles.picture);
+        }
     }
 }
 
 void DvdFeature::LoadIfoDir(const std::string& dir) {
-    for (const std::string& name : ifoFileNames(dir)) {
-        LoadIfoFile(pathFromBytes(dir + name), false);
-    }
+    addLoaded(loadFolderTitles(dir, titleStore_));
 }
 
 std::filesystem::path DvdFeature::openFolder() const {
@@ -205,31 +194,36 @@ void DvdFeature::FormActivate(TOKRightDlg* chooser) {
         return;
     }
     activated_ = true;
-    if (foundDirs_.size() > 1 && chooser != nullptr) {
-        QListWidget* list = chooser->Directories;
-        list->clear();
-        for (const std::string& dir : foundDirs_) {
-            auto* item = new QListWidgetItem(shownName(dir), list);
-            keepBytes(item, dir);
-            item->setToolTip(plainToolTip(shownName(dir)));
+    if (discovery_.asksToChoose()) {
+        if (chooser != nullptr) {
+            choose(*chooser);
         }
-        if (needs_.modal->execDialog(*chooser) == QDialog::Accepted) {
-            const QList<QListWidgetItem*> selected = list->selectedItems();
-            if (!selected.isEmpty()) {
-                const std::string dir = bytesOf(selected.front());
-                LoadIfoDir(dir);
-                loadedAtStart_ = dir;
-                setHint(dir, true);
-            }
-        } else {
-            setHint(std::string(), false);
-        }
-    }
-    if (foundDirs_.size() == 1) {
-        setHint(foundDirs_.front(), true);
+    } else if (const std::string shown = discovery_.shownFolder(); !shown.empty()) {
+        setHint(shown, true);
     }
     if (!hint_.empty()) {
         showFoundNote();
+    }
+}
+
+void DvdFeature::choose(TOKRightDlg& chooser) {
+    QListWidget* list = chooser.Directories;
+    list->clear();
+    for (const std::string& dir : discovery_.foundDirs) {
+        auto* item = new QListWidgetItem(shownName(dir), list);
+        keepBytes(item, dir);
+        item->setToolTip(plainToolTip(shownName(dir)));
+    }
+    if (needs_.modal->execDialog(chooser) != QDialog::Accepted) {
+        setHint(std::string(), false);
+        return;
+    }
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (!selected.isEmpty()) {
+        const std::string dir = bytesOf(selected.front());
+        LoadIfoDir(dir);
+        loadedAtStart_ = dir;
+        setHint(dir, true);
     }
 }
 

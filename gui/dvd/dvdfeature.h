@@ -8,6 +8,7 @@
 // that shows one keeps the bytes beside the shown text.
 #pragma once
 
+#include "core/dvd/discovery.h"
 #include "core/dvd/titleloader.h"
 #include "gui/app/services.h"
 #include "platform/drives.h"
@@ -62,14 +63,17 @@ public:
 
     QComboBox* Times() const { return times_; }
     const std::string& StartFolder() const { return startFolder_; }
-    const std::vector<std::string>& FoundDirs() const { return foundDirs_; }
+    const std::vector<std::string>& FoundDirs() const { return discovery_.foundDirs; }
     const TitleStore& titleStore() const { return titleStore_; }
     // The folder the next "Open IFO" opens in.
     std::filesystem::path openFolder() const;
 
 private:
     void setHint(const std::string& hint, bool show);
-    void addLoaded(IfoTitles titles);
+    // Adds each title set's titles to the list, and its picture size.
+    void addLoaded(std::vector<IfoTitles> sets);
+    // Offers the folders found at start-up; loads the one chosen.
+    void choose(TOKRightDlg& chooser);
     void showFoundNote();
 
     Needs needs_;
@@ -86,9 +90,9 @@ private:
     QComboBox* dirLevel_;
 
     TitleStore titleStore_;
-    std::string startFolder_;            // bytes
-    std::vector<std::string> foundDirs_; // by the last start-up search
-    std::string hint_;                   // the hint of `Times`: a folder or drive, as bytes
+    std::string startFolder_;    // bytes
+    DiscoveryOutcome discovery_; // of the start-up search
+    std::string hint_;           // the hint of `Times`: a folder or drive, as bytes
     std::optional<std::string> loadedAtStart_;
     std::optional<std::filesystem::path> lastOpened_; // the last file "Open IFO" loaded
     bool activated_ = false;

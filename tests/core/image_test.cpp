@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Titles straight from DVD images: the test discs as images give what their
 // folders give; broken and foreign images give nothing, and never crash.
-#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 #include "core/dvd/titles.h"
 #include "platform/dvdimage.h"
@@ -41,11 +40,7 @@ Loaded fromFolder(const char* disc) {
     const std::string dir =
         withSeparator(std::string(KELM_TEST_DATA) + "/dvd/" + disc + "/VIDEO_TS");
     TitleStore store;
-    std::vector<IfoTitles> sets;
-    for (const std::string& name : ifoFileNames(dir)) {
-        sets.push_back(loadIfoTitles(pathFromBytes(dir + name), store));
-    }
-    return gather(std::move(sets));
+    return gather(loadFolderTitles(dir, store));
 }
 
 class Images : public test::TempFolderTest {

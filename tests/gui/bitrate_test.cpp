@@ -24,15 +24,18 @@ private:
         typeAndLeave(the("audio"), audio);
     }
     // Picks a method with the keyboard, as a user does.
-    void chooseMethod(int method) {
-        auto* algorithm = the<QComboBox>("Algorithm");
-        algorithm->setFocus(Qt::TabFocusReason);
-        while (algorithm->currentIndex() < method) {
-            QTest::keyClick(algorithm, Qt::Key_Down);
-        }
-        while (algorithm->currentIndex() > method) {
-            QTest::keyClick(algorithm, Qt::Key_Up);
-        }
+    void chooseMethod(int method) { pickWithKeys(the<QComboBox>("Algorithm"), method); }
+    // Opens the Dezara options, picks them with the keys and presses Enter on OK.
+    void chooseDezaraOptions(const DezaraOptions& options) {
+        host->modal.answers.push_back([options](QDialog& d) {
+            auto& dialog = static_cast<TDezaraDlg&>(d);
+            pickWithKeys(dialog.FormatScreen, options.formatScreen);
+            pickWithKeys(dialog.MovIndex, options.movIndex);
+            pickWithKeys(dialog.Brightness, options.brightness);
+            dialog.OKBtn->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+        });
+        QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
     }
     QString res() const { return the<QLabel>("res")->text(); }
     QLabel* notice() const { return the<QLabel>("Label17"); }
@@ -54,7 +57,9 @@ private slots:
             typeInputs(QString::fromLatin1(c.time), QString::fromLatin1(c.cds),
                        QString::fromLatin1(c.size), QString::fromLatin1(c.audio));
             chooseMethod(c.dezara ? 1 : 0);
-            host->dezaraDlg->setOptions({c.format, c.movement, c.brightness});
+            if (c.dezara) {
+                chooseDezaraOptions({c.format, c.movement, c.brightness});
+            }
             QTest::mouseClick(the("button2"), Qt::LeftButton);
             QVERIFY2(res() == QString::number(c.result), c.name);
             QCOMPARE(host->clipboard.text, QString::number(c.result));

@@ -72,12 +72,7 @@ class DezaraTest : public FormTest {
 
 private:
     // Picks an item with the keyboard, so the change handler runs.
-    void chooseDezara() {
-        auto* algorithm = the<QComboBox>("Algorithm");
-        algorithm->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(algorithm, Qt::Key_Down);
-        QCOMPARE(algorithm->currentIndex(), 1);
-    }
+    void chooseDezara() { pickWithKeys(the<QComboBox>("Algorithm"), 1); }
     QString res() const { return the<QLabel>("res")->text(); }
 
 private slots:

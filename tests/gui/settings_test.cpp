@@ -273,7 +273,8 @@ private slots:
     void languageNamedInWindows1252IsAppliedAndSavedAsItsBytes() {
         const std::string name = "Fran\xe7"
                                  "ais.lang";
-        addLanguage(host->exeDir, name, "Label2=Combien de CD ?\r\n");
+        // As an old Windows editor saved it: lines ended by CR alone.
+        writeFile(host->exeDir / pathFromBytes(name), "[Language]\rLabel2=Combien de CD ?\r");
         addLanguage(host->currentDir, name, "");
         addLanguage(host->currentDir, "Deutsch.lang", "");
         form = host->makeForm();
@@ -318,8 +319,9 @@ private slots:
     }
 
     void pickingLanguagesKeepsTextsTheNewOneLeavesOut() {
-        addLanguage(host->exeDir, "a.lang",
-                    "Label2=A2\r\nLabel5=A5\r\nLabel17=A17\r\nLabel13=mail me\r\nbutton2=Go\r\n");
+        // With the byte-order mark some editors put first.
+        writeFile(host->exeDir / "a.lang", "\xEF\xBB\xBF[Language]\r\nLabel2=A2\r\nLabel5=A5\r\n"
+                                           "Label17=A17\r\nLabel13=mail me\r\nbutton2=Go\r\n");
         addLanguage(host->exeDir, "b.lang", "Label2=B2\r\nLabel5=\r\n");
         addLanguage(host->currentDir, "a.lang", "");
         addLanguage(host->currentDir, "b.lang", "");

@@ -82,6 +82,19 @@ inline void typeAndLeave(QWidget* field, const QString& text) {
     QTest::keyClick(typingTarget(field), Qt::Key_Tab);
 }
 
+// Moves a drop-down list to item `index` with the arrow keys, the list
+// having the focus, as a person picks an item; its change handlers run.
+inline void pickWithKeys(QComboBox* list, int index) {
+    QVERIFY(index >= 0 && index < list->count());
+    list->setFocus(Qt::TabFocusReason);
+    while (list->currentIndex() < index) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+    while (list->currentIndex() > index) {
+        QTest::keyClick(list, Qt::Key_Up);
+    }
+}
+
 // Clicks a check box on its box, where a person clicks it.
 inline void clickCheckBox(QWidget* box) {
     showPageOf(box);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/common/nameorder.h"
+#include "platform/nameorder.h"
 
 #include <algorithm>
 

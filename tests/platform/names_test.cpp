@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/common/nameorder.h"
-#include "core/common/wildcard.h"
+#include "platform/nameorder.h"
+#include "platform/wildcard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/common/wildcard.h"
+#include "platform/wildcard.h"
 
-#include "core/common/nameorder.h"
+#include "platform/nameorder.h"
 
 namespace kelm {
 
