@@ -26,7 +26,4 @@ struct DeliveryTargets {
 // codec settings and is updated before they are touched.
 void deliverResult(std::int32_t result, const DeliveryTargets& targets, std::int32_t& lastInserted);
 
-// Writes bitrate × 1000 (bit/s) into each codec key that exists.
-void writeCodecBitrate(Registry& registry, std::int32_t bitrate);
-
 } // namespace kelm
