@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The core and platform libraries must stay plain C++: fail the configure step
-# when either of them (directly or through another target) links a Qt target.
+# The core, platform and window-layer libraries must stay plain C++: fail the
+# configure step when one of them (directly or through another target) links
+# a Qt target.
 function(_kelm_collect_links target out)
     set(seen ${${out}})
     get_target_property(libs ${target} LINK_LIBRARIES)

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title list as the program keeps it: the title texts in list order
+// (see core/dvd/titles.h), which one is selected, the picture size the last
+// load found, and the title store of the file loaded last. The window shows
+// it in `Times`; the command line prints it.
+#pragma once
+
+#include "core/dvd/titleloader.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelm {
+
+class TitleList {
+public:
+    // What one load changed besides the items.
+    struct Loaded {
+        std::optional<PictureSize> picture; // of the last title set that had one
+    };
+
+    // One file as "Open IFO" loads it (a DVD image's every title set), after
+    // emptying the list when `clear`.
+    Loaded loadFile(const std::filesystem::path& file, bool clear);
+    // Every title file of a found folder (bytes, with a closing separator),
+    // added to what the list holds.
+    Loaded loadFolder(const std::string& dir);
+
+    const std::vector<std::string>& items() const { return items_; }
+    // The last item, normally the longest title; -1 when the list is empty.
+    int selected() const { return static_cast<int>(items_.size()) - 1; }
+    const TitleStore& store() const { return store_; }
+
+private:
+    Loaded add(std::vector<IfoTitles> sets);
+
+    std::vector<std::string> items_;
+    TitleStore store_;
+};
+
+} // namespace kelm

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/app/captions.h"
+
+#include "core/app/languages.h"
+
+namespace kelm {
+
+std::vector<std::string_view> translatableNames(const FormSpec& form) {
+    std::vector<std::string_view> names;
+    for (const ControlSpec& control : form.controls) {
+        if (control.translatable) {
+            names.push_back(control.name);
+        }
+    }
+    return names;
+}
+
+void applyLanguageFile(FormView& view, const std::filesystem::path& file) {
+    // One reading of the file for all the captions.
+    const IniFile language(file);
+    const FormSpec& form = view.spec();
+    for (const auto& [name, caption] : readCaptions(language, translatableNames(form))) {
+        view.setText(form.idAt(form.indexOf(name)), caption);
+    }
+}
+
+} // namespace kelm

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/app/languagepage.h"
+
+#include "window/app/captions.h"
+#include "window/mainform.h"
+#include "window/shown.h"
+
+namespace kelm {
+
+namespace {
+constexpr ControlId Languages = mainControl("Languages");
+} // namespace
+
+LanguagePage::LanguagePage(FormView& view, LanguagePlaces places)
+    : view_(view), places_(std::move(places)) {}
+
+void LanguagePage::listLanguages(const std::string& saved) {
+    entries_ = kelm::listLanguages(places_);
+    std::vector<std::string> rows;
+    int selected = -1;
+    for (const LanguageEntry& entry : entries_) {
+        if (entry.name == saved) {
+            selected = static_cast<int>(rows.size());
+        }
+        rows.push_back(shownName(entry.name));
+    }
+    view_.setItems(Languages, rows);
+    view_.setItemIndex(Languages, selected);
+}
+
+void LanguagePage::applySaved(const std::string& saved) {
+    if (const auto file = savedLanguageFile(places_, saved)) {
+        applyLanguageFile(view_, *file);
+    }
+}
+
+const LanguageEntry* LanguagePage::selected() const {
+    const int row = view_.itemIndex(Languages);
+    if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) {
+        return nullptr;
+    }
+    return &entries_[static_cast<std::size_t>(row)];
+}
+
+std::optional<std::string> LanguagePage::selectedName() const {
+    if (const LanguageEntry* entry = selected()) {
+        return entry->name;
+    }
+    return std::nullopt;
+}
+
+std::filesystem::path LanguagePage::selectedFile() const {
+    if (const LanguageEntry* entry = selected()) {
+        return entry->file;
+    }
+    return {};
+}
+
+void LanguagePage::LanguagesClick() {
+    const std::filesystem::path file = selectedFile();
+    if (!file.empty()) {
+        applyLanguageFile(view_, file);
+    }
+}
+
+} // namespace kelm

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/calc/calculator.h"
+
+#include "core/calc/codecsettings.h"
+#include "core/common/intconv.h"
+#include "window/calc/tdezaradlg.h"
+#include "window/mainform.h"
+
+namespace kelm {
+
+namespace {
+constexpr ControlId Times = mainControl("Times");
+constexpr ControlId ncd = mainControl("ncd");
+constexpr ControlId size = mainControl("size");
+constexpr ControlId audio = mainControl("audio");
+constexpr ControlId Algorithm = mainControl("Algorithm");
+constexpr ControlId osx = mainControl("osx");
+constexpr ControlId pg = mainControl("pg");
+constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
+constexpr ControlId res = mainControl("res");
+constexpr ControlId Label17 = mainControl("Label17");
+constexpr ControlId AutoCalc = mainControl("AutoCalc");
+constexpr ControlId AutoInsert = mainControl("AutoInsert");
+} // namespace
+
+Calculator::Calculator(FormView& view, Needs needs) : view_(view), needs_(std::move(needs)) {}
+
+BitrateInputs Calculator::inputs() const {
+    BitrateInputs in;
+    in.times = view_.text(Times);
+    in.ncd = view_.text(ncd);
+    in.size = view_.text(size);
+    in.audio = view_.text(audio);
+    in.algorithm = view_.itemIndex(Algorithm);
+    in.osx = view_.text(osx);
+    in.pg = view_.text(pg);
+    if (dezaraDlg_ != nullptr) {
+        in.options = dezaraDlg_->options();
+    }
+    return in;
+}
+
+void Calculator::Button2Click() {
+    try {
+        const std::optional<std::int32_t> result = computeVideoBitrate(inputs());
+        if (!result) {
+            return; // no running time or no method: nothing changes
+        }
+        deliver(*result);
+    } catch (const std::exception&) {
+        view_.setText(res, "0");
+    }
+}
+
+void Calculator::deliver(std::int32_t result) {
+    const std::string text = intToStr(result);
+    view_.setText(res, text);
+    needs_.clipboard->setText(text);
+    view_.setVisible(Label17, true);
+    if (!view_.checked(AutoInsert) || result == lastInsertedBitrate_) {
+        return;
+    }
+    // Counted as written before any registry access, so a failed write is not
+    // retried until the result changes.
+    lastInsertedBitrate_ = result;
+    writeCodecBitrate(*needs_.registry, result);
+}
+
+void Calculator::Timer1Timer() {
+    if (view_.checked(AutoCalc)) {
+        Button2Click();
+    }
+}
+
+void Calculator::enableOptionsForMethod() {
+    view_.setEnabled(AlgoOptions,
+                     view_.itemIndex(Algorithm) == static_cast<int>(BitrateMethod::Dezara));
+}
+
+void Calculator::AlgorithmChange() {
+    enableOptionsForMethod();
+}
+
+void Calculator::AlgoOptionsClick() {
+    if (dezaraDlg_ == nullptr) {
+        return;
+    }
+    const DezaraOptions before = dezaraDlg_->options();
+    if (dezaraDlg_->ShowLocalized(needs_.languageFile()) != mrOk) {
+        dezaraDlg_->setOptions(before);
+    }
+}
+
+} // namespace kelm

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's dialogs as data: the general OK/Cancel dialog TOKBottomDlg
+// (only ever a base), the Dezara options TDezaraDlg made from it, and the
+// directory chooser TOKRightDlg. OK is the default button (Enter) and ends
+// the dialog with mrOk; Cancel is the cancel button (Esc, and the close box)
+// and ends it with mrCancel.
+#pragma once
+
+#include "core/calc/videobitrate.h"
+#include "window/form.h"
+
+#include <array>
+
+namespace kelm {
+
+constexpr ControlSpec okButton(int x, int y) {
+    return {.name = "OKBtn",
+            .kind = ControlKind::Button,
+            .rect = {x, y, 75, 25},
+            .caption = "OK",
+            .defaultButton = true};
+}
+
+constexpr ControlSpec cancelButton(int x, int y) {
+    return {.name = "CancelBtn",
+            .kind = ControlKind::Button,
+            .rect = {x, y, 75, 25},
+            .caption = "Cancel",
+            .cancelButton = true};
+}
+
+constexpr ControlSpec bevel(int x, int y, int width, int height) {
+    return {.name = "Bevel1", .kind = ControlKind::Bevel, .rect = {x, y, width, height}};
+}
+
+inline constexpr std::array<ControlSpec, 3> kOkBottomControls{
+    bevel(8, 8, 297, 161), okButton(79, 180), cancelButton(159, 180)};
+
+inline constexpr FormSpec kOkBottomForm{.key = FormKey::OkBottom,
+                                        .name = "OKBottomDlg",
+                                        .caption = "Dialog",
+                                        .clientWidth = 313,
+                                        .clientHeight = 214,
+                                        .centred = true,
+                                        .controls = kOkBottomControls};
+
+// The base dialog with its bevel and buttons moved, and three labelled lists.
+inline constexpr std::array<ControlSpec, 9> kDezaraControls{
+    bevel(8, 8, 321, 105),
+    okButton(86, 116),
+    cancelButton(166, 116),
+    ControlSpec{.name = "RLabel1", .rect = {16, 24, 0, 0}, .caption = "Screen Format:",
+                .translatable = true},
+    ControlSpec{.name = "RLabel2", .rect = {16, 56, 0, 0},
+                .caption = "Movement speed (1 = high; 5 = low)", .translatable = true},
+    ControlSpec{.name = "RLabel3", .rect = {16, 88, 0, 0},
+                .caption = "Brightness: (1 = dark; 5 = light)", .translatable = true},
+    ControlSpec{.name = "FormatScreen", .kind = ControlKind::ListCombo, .rect = {272, 16, 49, 21},
+                .items = kScreenFormats, .itemIndex = DezaraOptions{}.formatScreen,
+                .narrowArrow = true},
+    ControlSpec{.name = "MovIndex", .kind = ControlKind::ListCombo, .rect = {272, 48, 49, 21},
+                .items = kFiveSteps, .itemIndex = DezaraOptions{}.movIndex, .narrowArrow = true},
+    ControlSpec{.name = "Brightness", .kind = ControlKind::ListCombo, .rect = {272, 80, 49, 21},
+                .items = kFiveSteps, .itemIndex = DezaraOptions{}.brightness,
+                .narrowArrow = true},
+};
+
+inline constexpr FormSpec kDezaraForm{.key = FormKey::Dezara,
+                                      .name = "DezaraDlg",
+                                      .caption = "Dezara Options",
+                                      .clientWidth = 335,
+                                      .clientHeight = 141,
+                                      .centred = true,
+                                      .controls = kDezaraControls};
+
+inline constexpr std::array<ControlSpec, 4> kChooserControls{
+    bevel(8, 8, 281, 161),
+    okButton(300, 8),
+    cancelButton(300, 38),
+    ControlSpec{.name = "Directories", .kind = ControlKind::ListBox, .rect = {16, 16, 265, 145},
+                .elideMiddle = true},
+};
+
+inline constexpr FormSpec kChooserForm{.key = FormKey::Chooser,
+                                       .name = "OKRightDlg",
+                                       .caption = "Please select a directory...",
+                                       .clientWidth = 384,
+                                       .clientHeight = 175,
+                                       .centred = true,
+                                       .controls = kChooserControls};
+
+consteval ControlId dezaraControl(std::string_view name) {
+    return kDezaraForm.id(name);
+}
+consteval ControlId chooserControl(std::string_view name) {
+    return kChooserForm.id(name);
+}
+
+} // namespace kelm

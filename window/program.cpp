@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/program.h"
+
+#include "window/calc/tdezaradlg.h"
+#include "window/dialogforms.h"
+#include "window/dvd/tokrightdlg.h"
+#include "window/mainform.h"
+#include "window/tform1.h"
+
+namespace kelm {
+
+int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls& library) {
+    const bool AspiReady = library.init() != 0;
+    frontEnd.setApplicationTitle(kApplicationTitle);
+
+    FormView& mainView = frontEnd.createForm(kMainForm);
+    auto Form1 = std::make_unique<TForm1>(mainView, context);
+    FormView& chooserView = frontEnd.createForm(kChooserForm);
+    TOKRightDlg OKRightDlg(chooserView, *context.dialogs);
+    FormView& dezaraView = frontEnd.createForm(kDezaraForm);
+    TDezaraDlg DezaraDlg(dezaraView, *context.dialogs);
+    Form1->attachOKRightDlg(&OKRightDlg);
+    Form1->attachDezaraDlg(&DezaraDlg);
+
+    frontEnd.showMain(mainView);
+    // Closing the main window ends the loop; its destruction below writes the
+    // settings before the library stops.
+    const int exitCode = frontEnd.runEventLoop();
+    Form1.reset();
+    frontEnd.destroyForm(mainView);
+    if (AspiReady) {
+        library.done();
+    }
+    return exitCode;
+}
+
+} // namespace kelm

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start-up and shutdown order, the same under every front end:
+// the DVD library's drive layer starts before any window and stops after the
+// settings are written; the main window is created (its creation steps run),
+// then the directory chooser and the Dezara options dialog; the event loop
+// runs until the main window closes; the main window's destruction saves the
+// settings.
+#pragma once
+
+#include "window/appcontext.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace kelm {
+
+struct LibraryCalls {
+    std::uint8_t (*init)() = nullptr;
+    void (*done)() = nullptr;
+};
+
+// What a toolkit gives the program: windows made from form tables, and the
+// event loop.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // The title of the task-bar button and of the error box.
+    virtual void setApplicationTitle(std::string_view title) = 0;
+    // A window or dialog made from `form`, hidden; it lives as long as the
+    // front end or until destroyForm.
+    virtual FormView& createForm(const FormSpec& form) = 0;
+    virtual void destroyForm(FormView& view) = 0;
+    // Shows the main window and asks for it to be activated.
+    virtual void showMain(FormView& view) = 0;
+    // Runs until the main window is closed; returns the exit code.
+    virtual int runEventLoop() = 0;
+};
+
+// Runs the whole program; returns the event loop's exit code.
+int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls& library);
+
+} // namespace kelm

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a front end implements over its real controls, one FormView per
+// window or dialog, and the events it reports back. Texts are UTF-8. The
+// program's own changes through a view never raise events: only what the
+// user does does (a click, a change of a list's selection, Enter...).
+#pragma once
+
+#include "window/form.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelm {
+
+enum class EventKind : std::uint8_t {
+    Click,       // a button, a check box or a link label
+    Change,      // the selection of a list changed by the user
+    DoubleClick, // a row of a list
+    Enter,       // Enter pressed in the window; `control` is the focused one
+    Activate,    // the window became the active one
+    Close,       // the window was closed
+    Timer,       // the window's timer ticked
+    NextPage,    // Ctrl+Tab or Ctrl+PageDown
+    PreviousPage // Ctrl+Shift+Tab or Ctrl+PageUp
+};
+
+struct Event {
+    EventKind kind = EventKind::Click;
+    ControlId control;
+};
+
+class EventHandler {
+public:
+    virtual ~EventHandler() = default;
+    virtual void handle(const Event& event) = 0;
+};
+
+// A text's look where the program changes it at run time.
+struct TextStyle {
+    Colour background;
+    Colour textColour;
+    bool bold = false;
+};
+
+class FormView {
+public:
+    virtual ~FormView() = default;
+
+    virtual const FormSpec& spec() const = 0;
+    // Where the view sends the user's events; null: nowhere.
+    virtual void setEventHandler(EventHandler* handler) = 0;
+
+    // The text of an edit or an editable list, the selected item's text of a
+    // fixed list, the caption of anything else.
+    virtual std::string text(ControlId control) const = 0;
+    // Sets an edit's or editable list's text (the items stay), or a caption:
+    // a label that fits its text follows its length, a wrapped one grows
+    // downwards, a fixed one grows to show the whole caption.
+    virtual void setText(ControlId control, std::string_view text) = 0;
+
+    virtual std::vector<std::string> items(ControlId control) const = 0;
+    // Replaces the items; nothing is selected afterwards.
+    virtual void setItems(ControlId control, const std::vector<std::string>& items) = 0;
+    // The selected item, -1 for none.
+    virtual int itemIndex(ControlId control) const = 0;
+    // Selects an item (-1: none); an editable list's text becomes the item's.
+    virtual void setItemIndex(ControlId control, int index) = 0;
+
+    virtual bool checked(ControlId control) const = 0;
+    virtual void setChecked(ControlId control, bool checked) = 0;
+    // The check mark of one item of a check list.
+    virtual bool itemChecked(ControlId control, int item) const = 0;
+    virtual void setItemChecked(ControlId control, int item, bool checked) = 0;
+
+    virtual bool visible(ControlId control) const = 0;
+    virtual void setVisible(ControlId control, bool visible) = 0;
+    virtual bool enabled(ControlId control) const = 0;
+    virtual void setEnabled(ControlId control, bool enabled) = 0;
+    virtual void setFocus(ControlId control) = 0;
+    // The page shown by a page control, as its control.
+    virtual ControlId currentPage(ControlId pages) const = 0;
+    virtual void setCurrentPage(ControlId pages, ControlId page) = 0;
+
+    // Shown as it stands when the pointer rests on the control; empty: none.
+    virtual void setToolTip(ControlId control, std::string_view tip) = 0;
+    virtual std::string toolTip(ControlId control) const = 0;
+    virtual void setTextStyle(ControlId control, const TextStyle& style) = 0;
+
+    // Pixels: a control's width, and a text's width in the control's font.
+    virtual int width(ControlId control) const = 0;
+    virtual int textWidth(ControlId control, std::string_view text) const = 0;
+
+    // Starts the window's periodic timer (Timer events).
+    virtual void startTimer(int intervalMs) = 0;
+    // Ends a dialog shown modally, with that modal result.
+    virtual void endModal(int result) = 0;
+};
+
+} // namespace kelm
