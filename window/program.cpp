@@ -14,19 +14,25 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
     frontEnd.setApplicationTitle(kApplicationTitle);
 
     FormView& mainView = frontEnd.createForm(kMainForm);
-    auto Form1 = std::make_unique<TForm1>(mainView, context);
-    FormView& chooserView = frontEnd.createForm(kChooserForm);
-    TOKRightDlg OKRightDlg(chooserView, *context.dialogs);
-    FormView& dezaraView = frontEnd.createForm(kDezaraForm);
-    TDezaraDlg DezaraDlg(dezaraView, *context.dialogs);
-    Form1->attachOKRightDlg(&OKRightDlg);
-    Form1->attachDezaraDlg(&DezaraDlg);
+    FormView* chooserView = nullptr;
+    FormView* dezaraView = nullptr;
+    int exitCode = 0;
+    {
+        TForm1 Form1(mainView, context);
+        chooserView = &frontEnd.createForm(kChooserForm);
+        TOKRightDlg OKRightDlg(*chooserView, *context.dialogs);
+        dezaraView = &frontEnd.createForm(kDezaraForm);
+        TDezaraDlg DezaraDlg(*dezaraView, *context.dialogs);
+        Form1.attachOKRightDlg(&OKRightDlg);
+        Form1.attachDezaraDlg(&DezaraDlg);
 
-    frontEnd.showMain(mainView);
-    // Closing the main window ends the loop; its destruction below writes the
-    // settings before the library stops.
-    const int exitCode = frontEnd.runEventLoop();
-    Form1.reset();
+        frontEnd.showMain(mainView);
+        // Closing the main window ends the loop; its destruction at the end of
+        // this block writes the settings, before the library stops.
+        exitCode = frontEnd.runEventLoop();
+    }
+    frontEnd.destroyForm(*dezaraView);
+    frontEnd.destroyForm(*chooserView);
     frontEnd.destroyForm(mainView);
     if (AspiReady) {
         library.done();

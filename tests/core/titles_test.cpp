@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titleloader.h"
 #include "core/dvd/titles.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,12 +101,13 @@ TEST(IfoLoad, FixturesGiveTitlesAndPictureSize) {
 }
 
 TEST(IfoLoad, PictureBytesNeedTheWholeAttributes) {
-    const auto file = std::filesystem::temp_directory_path() / "kelm-short.ifo";
+    const auto folder = test::uniqueTempFolder();
+    const auto file = folder / "short.ifo";
     std::ofstream(file, std::ios::binary) << std::string(0x201, '\x53');
     EXPECT_EQ(readTitleVideoAttributes(file), std::nullopt);
     std::ofstream(file, std::ios::binary) << std::string(0x202, '\x18');
     EXPECT_EQ(readTitleVideoAttributes(file), (std::array<std::uint8_t, 2>{0x18, 0x18}));
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifoparser.h"
 #include "platform/vstrip.h"
+#include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,7 @@ TEST(IfoFixtures, EveryFileGivesItsPlayingTimes) {
 }
 
 TEST(IfoFiles, ThatTheLibraryCannotOpenGiveHandleZero) {
-    const auto temp = std::filesystem::temp_directory_path() / "kelm-ifo-files";
-    std::filesystem::remove_all(temp);
+    const auto temp = test::uniqueTempFolder();
     std::filesystem::create_directories(temp / "VTS_01_0.IFO");
     std::ofstream(temp / "VTS_02_0.IFO").close(); // zero length
     const std::filesystem::path cases[] = {

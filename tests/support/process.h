@@ -4,6 +4,8 @@
 // error. On Windows the arguments are UTF-8 and passed as wide text.
 #pragma once
 
+#include "tests/support/tempfolder.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -34,13 +36,10 @@ class ChildProcess {
 public:
     ChildProcess(const std::string& program, const std::vector<std::string>& args,
                  const std::string& input = {}) {
-        static int counter = 0;
-        const auto base =
-            std::filesystem::temp_directory_path() /
-            ("kelm-proc-" + std::to_string(currentId()) + "-" + std::to_string(++counter));
-        outFile_ = base.string() + ".out";
-        errFile_ = base.string() + ".err";
-        inFile_ = base.string() + ".in";
+        folder_ = uniqueTempFolder("kelm-proc");
+        outFile_ = (folder_ / "out").string();
+        errFile_ = (folder_ / "err").string();
+        inFile_ = (folder_ / "in").string();
         std::ofstream(inFile_, std::ios::binary) << input;
         start(program, args);
     }
@@ -55,9 +54,7 @@ public:
             result_.out = slurp(outFile_);
             result_.err = slurp(errFile_);
             std::error_code ec;
-            for (const auto& f : {outFile_, errFile_, inFile_}) {
-                std::filesystem::remove(f, ec);
-            }
+            std::filesystem::remove_all(folder_, ec);
         }
         return result_;
     }
@@ -78,10 +75,6 @@ private:
     }
 
 #ifdef _WIN32
-    static unsigned long currentId() {
-        return GetCurrentProcessId();
-    }
-
     static std::wstring wide(const std::string& utf8) {
         const int n =
             MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -150,10 +143,6 @@ private:
 
     HANDLE process_ = nullptr;
 #else
-    static long currentId() {
-        return static_cast<long>(::getpid());
-    }
-
     void start(const std::string& program, const std::vector<std::string>& args) {
         std::vector<std::string> all{program};
         all.insert(all.end(), args.begin(), args.end());
@@ -193,6 +182,7 @@ private:
     std::string outFile_;
     std::string errFile_;
     std::string inFile_;
+    std::filesystem::path folder_;
     bool started_ = false;
     bool waited_ = false;
     ProcessResult result_;
@@ -202,8 +192,9 @@ private:
 // Runs `program` with a wide command line as it is, for arguments no UTF-8
 // text can spell (a lone surrogate).
 inline ProcessResult runWithWideArguments(const std::string& program, const std::wstring& args) {
-    const auto out = std::filesystem::temp_directory_path() / "kelm-wide.out";
-    const auto err = std::filesystem::temp_directory_path() / "kelm-wide.err";
+    const std::filesystem::path folder = uniqueTempFolder("kelm-wide");
+    const auto out = folder / "out";
+    const auto err = folder / "err";
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     const auto open = [&sa](const std::filesystem::path& p) {
         return CreateFileW(p.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS,
@@ -234,6 +225,8 @@ inline ProcessResult runWithWideArguments(const std::string& program, const std:
     };
     result.out = slurp(out);
     result.err = slurp(err);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     return result;
 }
 #endif

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <string>
+
+#ifndef _WIN32
+#include <cstdlib>
+#endif
 
 namespace kelm::test {
 
@@ -20,6 +25,31 @@ inline std::filesystem::path oddFolderName() {
     return std::filesystem::path(u8"Caf\u00e9 \u0424\u0438\u043b\u044c\u043c");
 #else
     return std::filesystem::path("Caf\xe9 Film");
+#endif
+}
+
+// A new folder of the test's own in the system's temporary folder, made
+// under a name no other test or run can have: mkdtemp, or on Windows a
+// random name that the folder's creation proves free.
+inline std::filesystem::path uniqueTempFolder(const std::string& prefix = "kelm") {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+#ifdef _WIN32
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder =
+            base / (prefix + "-" + std::to_string(random()) + std::to_string(random()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(folder, ec)) {
+            return folder;
+        }
+    }
+    throw std::runtime_error("no temporary folder");
+#else
+    std::string pattern = (base / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("no temporary folder");
+    }
+    return pattern;
 #endif
 }
 
@@ -37,12 +67,7 @@ inline void removeTestTree(const std::filesystem::path& top) {
 class TempFolderTest : public testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        // Parameterised tests have "/" in their names: one folder, not a tree.
-        std::string name = std::string("kelm-") + info->test_suite_name() + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        top = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(top);
+        top = uniqueTempFolder();
         dir = top / oddFolderName();
         std::filesystem::create_directories(dir);
     }

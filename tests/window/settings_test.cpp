@@ -1,0 +1,367 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings file through the main window: first start, saved values,
+// failures, files as editors and old copies write them, where an installed
+// copy keeps them, and the interface languages that the settings choose.
+#include "core/app/languages.h"
+#include "tests/window/fakehost.h"
+
+namespace kelm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ControlId ncd = mainControl("ncd");
+constexpr ControlId size = mainControl("size");
+constexpr ControlId audio = mainControl("audio");
+constexpr ControlId Algorithm = mainControl("Algorithm");
+constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
+constexpr ControlId osx = mainControl("osx");
+constexpr ControlId osy = mainControl("osy");
+constexpr ControlId pg = mainControl("pg");
+constexpr ControlId algo = mainControl("algo");
+constexpr ControlId AutoCalc = mainControl("AutoCalc");
+constexpr ControlId AutoInsert = mainControl("AutoInsert");
+constexpr ControlId AutoDVD = mainControl("AutoDVD");
+constexpr ControlId AutoDir = mainControl("AutoDir");
+constexpr ControlId SelDrives = mainControl("SelDrives");
+constexpr ControlId DirLevel = mainControl("DirLevel");
+constexpr ControlId Label2 = mainControl("Label2");
+constexpr ControlId Label5 = mainControl("Label5");
+constexpr ControlId Label13 = mainControl("Label13");
+constexpr ControlId Label17 = mainControl("Label17");
+constexpr ControlId Label32 = mainControl("Label32");
+constexpr ControlId button2 = mainControl("button2");
+constexpr ControlId Languages = mainControl("Languages");
+constexpr ControlId RLabel1 = dezaraControl("RLabel1");
+constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
+
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class SettingsFile : public WindowTest {
+protected:
+    void addLanguage(const fs::path& folder, const std::string& name, const std::string& body) {
+        writeFile(folder / pathFromBytes(name), "[Language]\r\n" + body);
+    }
+    std::string saved() { return readFile(host->settingsPath()); }
+};
+
+TEST_F(SettingsFile, FirstStart) {
+    EXPECT_EQ(text(audio), "96");
+    EXPECT_EQ(text(ncd), "1");
+    EXPECT_EQ(text(size), "700"); // not the design's 650
+    EXPECT_EQ(view().itemIndex(Algorithm), 0);
+    EXPECT_EQ(text(osx), "800");
+    EXPECT_EQ(text(osy), "600");
+    EXPECT_EQ(text(pg), "75");
+    EXPECT_EQ(view().itemIndex(algo), 0);
+    EXPECT_TRUE(view().checked(AutoCalc) && view().checked(AutoDir));
+    EXPECT_EQ(text(DirLevel), "1");
+    const std::string home = withSeparator(pathToBytes(host->homeDir));
+    EXPECT_EQ(form().StartFolder(), home);
+    EXPECT_EQ(text(Label32).rfind("Current selected:", 0), 0u);
+    EXPECT_EQ(view().toolTip(Label32), displayUtf8(home));
+    EXPECT_FALSE(fs::exists(host->settingsPath()));
+
+    close();
+    EXPECT_EQ(saved(), "[Settings]\r\nAudioBitrate=96\r\nNumberCDs=1\r\nCDsize=700\r\n"
+                       "MovieTimeAlgorithm=0\r\nOutputScreenX=800\r\nOutputScreenY=600\r\n"
+                       "Percentual=75\r\nScreenSizeAlgorithm=0\r\nAutoCalc=1\r\nAutoInsert=1\r\n"
+                       "AutoDVD=1\r\nAutoDir=1\r\nStartDir=" +
+                           home + "\r\nDirLevel=1\r\n");
+    EXPECT_TRUE(host->dialogs.errors.empty());
+}
+
+TEST_F(SettingsFile, ChoicesSurviveARestart) {
+    type(audio, "128");
+    type(size, "not a size");
+    view().pick(Algorithm, 1);
+    view().pick(algo, 1);
+    type(pg, "90");
+    click(AutoInsert);
+    type(DirLevel, "3");
+    window->dezara->setOptions({2, 0, 0});
+    restart();
+    EXPECT_EQ(text(audio), "128");
+    EXPECT_EQ(text(size), "not a size");
+    EXPECT_EQ(view().itemIndex(Algorithm), 1);
+    EXPECT_TRUE(view().enabled(AlgoOptions));
+    EXPECT_EQ(view().itemIndex(algo), 1);
+    EXPECT_EQ(text(pg), "90");
+    EXPECT_FALSE(view().checked(AutoInsert));
+    EXPECT_EQ(text(DirLevel), "3");
+    // The Dezara options are not saved.
+    EXPECT_EQ(window->dezaraView.itemIndex(FormatScreen), 0);
+}
+
+TEST_F(SettingsFile, ATypedTextComesBackAsTyped) {
+    // Blanks at the ends and quotes are a text's own; they come back.
+    type(ncd, " 2");
+    type(audio, "\"128\"");
+    restart();
+    EXPECT_EQ(text(ncd), " 2");
+    EXPECT_EQ(text(audio), "\"128\"");
+}
+
+TEST_F(SettingsFile, MethodIndexOutsideTheList) {
+    startWith("MovieTimeAlgorithm=5\r\nScreenSizeAlgorithm=-3\r\n");
+    EXPECT_EQ(view().itemIndex(Algorithm), -1);
+    EXPECT_FALSE(view().enabled(AlgoOptions));
+    EXPECT_EQ(view().itemIndex(algo), -1);
+    close();
+    EXPECT_TRUE(contains(saved(), "MovieTimeAlgorithm=-1\r\n"));
+    EXPECT_TRUE(contains(saved(), "ScreenSizeAlgorithm=-1\r\n"));
+}
+
+TEST_F(SettingsFile, MethodOneEnablesOptionsAtStart) {
+    startWith("MovieTimeAlgorithm=1\r\n");
+    EXPECT_TRUE(view().enabled(AlgoOptions));
+}
+
+TEST_F(SettingsFile, BooleanValues) {
+    struct Case {
+        const char* value;
+        bool checked;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"0x0", false}, Case{"1", true},
+                          Case{"-7", true}, Case{"yes", true}, Case{"false", true},
+                          Case{"", true}}) {
+        startWith(std::string("AutoDVD=") + c.value + "\r\n");
+        EXPECT_EQ(view().checked(AutoDVD), c.checked) << c.value;
+    }
+}
+
+TEST_F(SettingsFile, DriveCheckMarksGoByPosition) {
+    host->drives.drives = {"/media/d", "/media/e"};
+    startWith("DVDSel0=0\r\nDVDSel1=1\r\nDVDSel5=0\r\nAutoDVD=0\r\n");
+    EXPECT_FALSE(view().itemChecked(SelDrives, 0));
+    EXPECT_TRUE(view().itemChecked(SelDrives, 1));
+    close();
+
+    // The first drive is gone: the second takes position 0 and its check mark.
+    host->drives.drives = {"/media/e"};
+    restart();
+    EXPECT_EQ(view().items(SelDrives), std::vector<std::string>{"/media/e"});
+    EXPECT_FALSE(view().itemChecked(SelDrives, 0));
+    close();
+    EXPECT_TRUE(contains(saved(), "DVDSel0=0\r\nDVDSel1=1\r\nDVDSel5=0\r\n")); // beyond: kept
+}
+
+TEST_F(SettingsFile, EmptyTextKeyEmptiesTheField) {
+    startWith("AudioBitrate=\r\n");
+    EXPECT_EQ(text(audio), "");
+    EXPECT_EQ(text(ncd), "1"); // missing: default
+}
+
+TEST_F(SettingsFile, UnwritableFileKeepsTheOldOneAndShowsTheError) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a file's write bit is the read-only attribute there";
+#endif
+    startWith("AudioBitrate=64\r\n");
+    fs::permissions(host->settingsPath(), fs::perms::owner_read | fs::perms::group_read);
+    type(audio, "128");
+    close(); // shutdown goes on after the error
+    EXPECT_EQ(host->dialogs.errors, std::vector<std::string>{"Unable to write to " +
+                                                             displayUtf8(pathToBytes(host->settingsPath())) +
+                                                             "."});
+    EXPECT_EQ(host->dialogs.captions, std::vector<std::string>{"Kelm's Calc SIX.1a"});
+    EXPECT_EQ(saved(), "[Settings]\r\nAudioBitrate=64\r\n");
+}
+
+TEST_F(SettingsFile, OtherKeysAndLinesStay) {
+    startWith("; kept\r\nDVDSel4=0\r\nExtra=x\r\n");
+    close();
+    EXPECT_EQ(saved().rfind("[Settings]\r\n; kept\r\nDVDSel4=0\r\nExtra=x\r\nAudioBitrate=96", 0),
+              0u);
+}
+
+// --- files as people have them ---
+
+TEST_F(SettingsFile, Windows1252FileIsNeverCorruptedAcrossRestarts) {
+    const std::string folder = pathToBytes(host->root) + "/Filme/Caf\xe9/";
+    const std::string file = "; Einstellungen f\xfcr Kelm\r\n[Settings]\r\nStartDir=" + folder +
+                             "\r\nLanguage=Fran\xe7"
+                             "ais.lang\r\nAudioBitrate=128\r\n";
+    close();
+    writeFile(host->settingsPath(), file);
+    std::string firstSave;
+    for (int start = 0; start < 3; ++start) {
+        restart();
+        EXPECT_EQ(form().StartFolder(), folder);
+        close();
+        EXPECT_EQ(saved().rfind(file, 0), 0u); // every byte that was there, untouched
+        if (start == 0) {
+            firstSave = saved();
+        }
+        EXPECT_EQ(saved(), firstSave);
+    }
+}
+
+TEST_F(SettingsFile, ByteOrderMarkIsReadPastAndKept) {
+    close();
+    writeFile(host->settingsPath(), "\xEF\xBB\xBF[Settings]\r\nCDsize=650\r\n");
+    restart();
+    EXPECT_EQ(text(size), "650");
+    close();
+    EXPECT_EQ(saved().rfind("\xEF\xBB\xBF[Settings]\r\nCDsize=650\r\n", 0), 0u);
+    EXPECT_EQ(saved().find("[Settings]", 10), std::string::npos); // no second section
+}
+
+// --- where an installed copy keeps its files ---
+
+TEST_F(SettingsFile, InstalledCopyKeepsItsFilesInTheUserFolders) {
+    close();
+    const fs::path prefix = host->root / "usr";
+    const fs::path bin = FakeHost::made(prefix / "bin");
+    addLanguage(prefix / "share/kelmcalc/lang", "Deutsch.lang", "Label2=Wie viele CDs?\r\n");
+    const fs::path config = host->root / "config";
+    const fs::path data = host->root / "data";
+    addLanguage(data / "kelmcalc/lang", "Mein.lang", "Label2=Meins\r\n");
+    addLanguage(host->currentDir, "Here.lang", ""); // not listed when installed
+
+    AppContext context = host->context();
+    context.places = programPlaces(
+        bin, host->currentDir, {pathToBytes(host->homeDir), pathToBytes(config), pathToBytes(data)});
+    ASSERT_TRUE(context.places.installed);
+    window = std::make_unique<FakeWindow>(context);
+    EXPECT_EQ(view().items(Languages), (std::vector<std::string>{"Deutsch.lang", "Mein.lang"}));
+    view().pick(Languages, 1); // read from where it was listed
+    EXPECT_EQ(text(Label2), "Meins");
+    type(audio, "64");
+    close();
+    const fs::path settings = config / "kelmcalc" / "KelmCalc6.ini";
+    EXPECT_TRUE(fs::exists(settings)); // the folder made at the first save
+    EXPECT_FALSE(fs::exists(bin / "KelmCalc6.ini"));
+    EXPECT_TRUE(contains(readFile(settings), "AudioBitrate=64\r\n"));
+
+    window = std::make_unique<FakeWindow>(context);
+    EXPECT_EQ(text(audio), "64");
+    EXPECT_EQ(text(Label2), "Meins"); // the saved language, applied
+    EXPECT_EQ(view().itemIndex(Languages), 1);
+}
+
+// --- languages ---
+
+TEST_F(SettingsFile, SavedLanguageListedSelectedAndApplied) {
+    addLanguage(host->exeDir, "Deutsch.lang", "Label2=Wie viele CDs?\r\nAutoCalc=Automatisch\r\n");
+    addLanguage(host->currentDir, "Deutsch.lang", "Label2=from the current folder\r\n");
+    addLanguage(host->currentDir, "Zulu.lang", "");
+    addLanguage(host->currentDir, "english.LANG", "");
+    startWith("Language=Deutsch.lang\r\n");
+    EXPECT_EQ(view().items(Languages),
+              (std::vector<std::string>{"Deutsch.lang", "english.LANG", "Zulu.lang"}));
+    EXPECT_EQ(view().itemIndex(Languages), 0);
+    // Texts come from the executable's folder.
+    EXPECT_EQ(text(Label2), "Wie viele CDs?");
+    EXPECT_EQ(text(AutoCalc), "Automatisch");
+    close();
+    EXPECT_TRUE(contains(saved(), "Language=Deutsch.lang\r\n"));
+}
+
+TEST_F(SettingsFile, LanguageNamedInWindows1252IsAppliedAndSavedAsItsBytes) {
+    const std::string name = "Fran\xe7"
+                             "ais.lang";
+    // As an old Windows editor saved it: lines ended by CR alone.
+    writeFile(host->exeDir / pathFromBytes(name), "[Language]\rLabel2=Combien de CD ?\r");
+    addLanguage(host->currentDir, name, "");
+    addLanguage(host->currentDir, "Deutsch.lang", "");
+    restart();
+    EXPECT_EQ(view().items(Languages).at(1), displayUtf8(name)); // "Français.lang"
+    view().pick(Languages, 1);
+    EXPECT_EQ(text(Label2), "Combien de CD ?");
+    close();
+    EXPECT_TRUE(contains(saved(), "\r\nLanguage=" + name + "\r\n"));
+    restart(); // and chosen again at the next start
+    EXPECT_EQ(view().itemIndex(Languages), 1);
+    EXPECT_EQ(text(Label2), "Combien de CD ?");
+}
+
+TEST_F(SettingsFile, SavedLanguageAppliedButNotSelected) {
+    for (const std::string saved : {"Deutsch.lang", "deutsch.LANG"}) {
+        SCOPED_TRACE(saved);
+        window.reset();
+        host = std::make_unique<FakeHost>();
+        addLanguage(host->exeDir, "Deutsch.lang", "Label2=Wie viele CDs?\r\nRLabel1=Format:\r\n");
+        if (saved == "deutsch.LANG") {
+            addLanguage(host->currentDir, "Deutsch.lang", ""); // listed, in another case
+        }
+        startWith("Language=" + saved + "\r\n");
+        EXPECT_EQ(text(Label2), "Wie viele CDs?");
+        EXPECT_EQ(view().itemIndex(Languages), -1);
+
+        std::string shownLabel;
+        host->dialogs.answers.push_back([&shownLabel](FakeView& d) {
+            shownLabel = d.text(RLabel1);
+            return mrCancel;
+        });
+        form().AlgoOptionsClick();
+        EXPECT_EQ(shownLabel, "Screen Format:");
+
+        close(); // nothing selected: the earlier choice stays in the file
+        EXPECT_TRUE(contains(this->saved(), "Language=" + saved + "\r\n"));
+    }
+}
+
+TEST_F(SettingsFile, PickingLanguagesKeepsTextsTheNewOneLeavesOut) {
+    // With the byte-order mark some editors put first.
+    writeFile(host->exeDir / "a.lang", "\xEF\xBB\xBF[Language]\r\nLabel2=A2\r\nLabel5=A5\r\n"
+                                       "Label17=A17\r\nLabel13=mail me\r\nbutton2=Go\r\n");
+    addLanguage(host->exeDir, "b.lang", "Label2=B2\r\nLabel5=\r\n");
+    addLanguage(host->currentDir, "a.lang", "");
+    addLanguage(host->currentDir, "b.lang", "");
+    restart();
+    view().pick(Languages, 0); // "a.lang"
+    EXPECT_EQ(text(Label2), "A2");
+    EXPECT_EQ(text(button2), "Go");
+    EXPECT_FALSE(view().visible(Label17));
+    EXPECT_EQ(text(Label17), "A17");
+    view().pick(Languages, 1); // "b.lang", as the arrow key moves on
+    EXPECT_EQ(text(Label2), "B2");
+    EXPECT_EQ(text(Label5), "A5"); // left from "a.lang"
+
+    // The shown address changes, the link target does not.
+    EXPECT_EQ(text(Label13), "mail me");
+    click(Label13);
+    EXPECT_EQ(host->shell.opened.at(0).rfind("mailto:kelmscalc@", 0), 0u);
+}
+
+TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
+    const fs::path shipped = fs::path(KELM_SOURCE_DIR) / "gui/lang/Deutsch.lang";
+    fs::copy_file(shipped, host->exeDir / "Deutsch.lang");
+    fs::copy_file(shipped, host->currentDir / "Deutsch.lang");
+    const IniFile file(host->exeDir / "Deutsch.lang");
+    for (const FormSpec* form : {&kMainForm, &kDezaraForm}) {
+        for (const ControlSpec& control : form->controls) {
+            if (control.translatable) {
+                EXPECT_NE(file.readString(kLanguageSection, control.name, "\x01"), "\x01")
+                    << control.name;
+            }
+        }
+    }
+    restart();
+    view().pick(Languages, 0);
+    EXPECT_EQ(text(Label2), "Wie viele CDs?");
+    EXPECT_EQ(text(mainControl("Label3")), "zu ");
+    EXPECT_EQ(text(mainControl("Label18")), "Bildgr\xc3\xb6\xc3\x9f" "e des Films");
+}
+
+TEST_F(SettingsFile, LanguageNameCannotLeaveTheExecutableFolder) {
+    const fs::path outside = host->root / "outside";
+    writeFile(outside / "evil.lang", "[Language]\r\nLabel2=outside\r\n");
+    startWith("Language=../outside/evil.lang\r\n");
+    EXPECT_EQ(text(Label2), "How many CD?");
+    startWith("Language=" + pathToBytes(outside / "evil.lang") + "\r\n");
+    EXPECT_EQ(text(Label2), "How many CD?");
+}
+
+TEST_F(SettingsFile, NamesWithTwoDotsAreFine) {
+    addLanguage(host->exeDir, "a..b.lang", "Label2=dots\r\n");
+    addLanguage(host->currentDir, "a..b.lang", "");
+    startWith("Language=a..b.lang\r\n");
+    EXPECT_EQ(text(Label2), "dots");
+    EXPECT_EQ(view().itemIndex(Languages), 0);
+}
+
+} // namespace
+} // namespace kelm::test

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title list: "Open IFO", LoadIfoFile, the order of `Times`, the picture
+// size on the frame-size page, and the folder "Open IFO" opens in.
+#include "platform/dvdimage.h"
+#include "tests/support/dvdimages.h"
+#include "tests/support/ifofile.h"
+#include "tests/window/fakehost.h"
+
+namespace kelm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr ControlId Times = mainControl("Times");
+constexpr ControlId audio = mainControl("audio");
+constexpr ControlId msx = mainControl("msx");
+constexpr ControlId msy = mainControl("msy");
+constexpr ControlId res = mainControl("res");
+constexpr ControlId DVDFound = mainControl("DVDFound");
+constexpr ControlId LdButton = mainControl("LdButton");
+
+const fs::path kDvd = fs::path(KELM_TEST_DATA) / "dvd";
+using Items = std::vector<std::string>;
+
+class Titles : public WindowTest {
+protected:
+    Items items() { return view().items(Times); }
+    std::string picture() { return text(msx) + " x " + text(msy); }
+};
+
+TEST_F(Titles, Fixtures) {
+    struct Case {
+        const char* file;
+        Items items;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"dvd1/VIDEO_TS/VTS_01_0.IFO", {"0h 00m 05s", "0h 01m 05s", "0h 02m 05s"}, "720 x 576"},
+        {"dvd1/VIDEO_TS/VTS_02_0.IFO", {"0h 00m 12s"}, "352 x 288"},
+        {"dvd2/VIDEO_TS/VTS_01_0.IFO", {"0h 00m 07s"}, "720 x 480"},
+        {"shadok1/VIDEO_TS/VTS_08_0.IFO", {"2h 03m 55s"}, "720 x 576"},
+        {"shadok1/VIDEO_TS/VTS_09_0.IFO", {"0h 00m 04s"}, "720 x 576"},
+    };
+    for (const Case& c : cases) {
+        host->dialogs.fileAnswers.push_back(kDvd / c.file);
+        click(LdButton);
+        EXPECT_EQ(host->dialogs.shownDialogs.back(),
+                  "open: VTS IFO File (vts*.ifo) DVD image (*.iso)");
+        EXPECT_EQ(items(), c.items) << c.file;
+        EXPECT_EQ(view().itemIndex(Times), static_cast<int>(c.items.size()) - 1);
+        EXPECT_EQ(text(Times), c.items.back());
+        EXPECT_EQ(picture(), c.picture) << c.file;
+        EXPECT_EQ(form().titleStore().TitleCount, static_cast<std::int32_t>(c.items.size()));
+    }
+    EXPECT_TRUE(host->dialogs.errors.empty());
+}
+
+TEST_F(Titles, ADvdImageLoadsLikeItsFolder) {
+    if (!canReadDvdImages() || !fs::exists(kGenisoimage)) {
+        GTEST_SKIP() << "no image reader or no genisoimage here";
+    }
+    const fs::path image = host->root / pathFromBytes("Film\xe9.iso");
+    ASSERT_TRUE(makeDiscImage("dvd1", image, true));
+    form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true); // replaced by the image
+    host->dialogs.fileAnswers.push_back(image);
+    form().LdButtonClick();
+    EXPECT_EQ(items(), (Items{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"}));
+    EXPECT_EQ(text(Times), "0h 02m 05s");
+    EXPECT_EQ(picture(), "352 x 288"); // of the last title set
+
+    // Not an image: the list empties, as for a title file that does not open.
+    host->dialogs.fileAnswers.push_back(writeFile(host->root / "junk.iso", "junk"));
+    form().LdButtonClick();
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(picture(), "352 x 288");
+}
+
+TEST_F(Titles, CancelChangesNothing) {
+    form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true);
+    host->dialogs.fileAnswers.push_back(std::nullopt);
+    form().LdButtonClick();
+    EXPECT_EQ(items(), Items{"0h 00m 12s"});
+    EXPECT_EQ(picture(), "352 x 288");
+}
+
+TEST_F(Titles, MissingFileEmptiesTheListAndKeepsThePicture) {
+    form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_01_0.IFO", true);
+    host->dialogs.fileAnswers.push_back(host->exeDir / "VTS_99_0.IFO");
+    form().LdButtonClick();
+    EXPECT_TRUE(items().empty());
+    EXPECT_EQ(text(Times), "");
+    EXPECT_EQ(picture(), "720 x 576"); // no bytes to read: unchanged
+    EXPECT_TRUE(host->dialogs.errors.empty());
+}
+
+TEST_F(Titles, WithoutClearTitlesGather) {
+    form().LoadIfoFile(kDvd / "shadok1/VIDEO_TS/VTS_08_0.IFO", false);
+    form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", false);
+    form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_01_0.IFO", false);
+    EXPECT_EQ(items(),
+              (Items{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s", "2h 03m 55s"}));
+    EXPECT_EQ(text(Times), "2h 03m 55s");
+    EXPECT_EQ(form().titleStore().TitleCount, 3); // the file loaded last only
+    EXPECT_EQ(picture(), "720 x 576");
+
+    // A file without titles adds nothing; the last item is selected again.
+    type(Times, "typed");
+    form().LoadIfoFile(host->exeDir / "VTS_99_0.IFO", false);
+    EXPECT_EQ(items().size(), 5u);
+    EXPECT_EQ(text(Times), "2h 03m 55s");
+
+    form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true); // Clear replaces
+    EXPECT_EQ(items(), Items{"0h 00m 12s"});
+}
+
+TEST_F(Titles, ListOrderAndSelection) {
+    const fs::path a = writeFile(host->root / "a.ifo", makeIfo({{0, 0, 5}, {1, 52, 10}, {0, 3, 0}}));
+    form().LoadIfoFile(a, true);
+    EXPECT_EQ(items(), (Items{"0h 00m 05s", "0h 03m 00s", "1h 52m 10s"}));
+    EXPECT_EQ(text(Times), "1h 52m 10s");
+
+    // Ten hours sorts first ("0" before "h") and is not selected; equal
+    // times give two items.
+    const fs::path b =
+        writeFile(host->root / "b.ifo", makeIfo({{10, 0, 0}, {1, 30, 0}, {1, 30, 0}}));
+    form().LoadIfoFile(b, true);
+    EXPECT_EQ(items(), (Items{"10h 00m 00s", "1h 30m 00s", "1h 30m 00s"}));
+    EXPECT_EQ(view().itemIndex(Times), 2);
+    EXPECT_EQ(text(Times), "1h 30m 00s");
+
+    // The selected title is the calculator's running time.
+    type(audio, "128");
+    form().Button2Click();
+    EXPECT_EQ(text(res), "909");
+}
+
+TEST_F(Titles, ManyTitlesLoadInOrder) {
+    // Every time of day up to 9h 59m, once per 31 seconds, backwards.
+    std::vector<std::array<int, 3>> many;
+    for (int t = 9 * 3600 + 59 * 60 + 50; t >= 0; t -= 31) {
+        many.push_back({t / 3600, t / 60 % 60, t % 60});
+    }
+    form().LoadIfoFile(writeFile(host->root / "many.ifo", makeIfo(many)), true);
+    const Items listed = items();
+    ASSERT_EQ(listed.size(), many.size());
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    EXPECT_EQ(text(Times), "9h 59m 50s");
+}
+
+TEST_F(Titles, OpenIfoLeavesHintAndFoundNoteAlone) {
+    view().setToolTip(Times, "hint");
+    view().setText(DVDFound, "note");
+    form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
+    EXPECT_EQ(view().toolTip(Times), "hint");
+    EXPECT_EQ(text(DVDFound), "note");
+}
+
+TEST_F(Titles, OpenIfoStartsWhereTheUserLastWas) {
+    // First in the starting folder; then in the folder of the file opened last.
+    const fs::path film = host->root / "films" / oddFolderName();
+    putDisc(film, "dvd2");
+    host->dialogs.fileAnswers.push_back(film / "VTS_01_0.IFO");
+    form().LdButtonClick();
+    host->dialogs.fileAnswers.push_back(std::nullopt);
+    form().LdButtonClick();
+    ASSERT_EQ(host->dialogs.openFolders.size(), 2u);
+    EXPECT_EQ(pathToBytes(host->dialogs.openFolders[0]), form().StartFolder());
+    EXPECT_EQ(host->dialogs.openFolders[1], film);
+    EXPECT_EQ(items(), Items{"0h 00m 07s"});
+}
+
+TEST_F(Titles, OpenIfoStartsAtTheDvdFoundAtStart) {
+    const std::string found = putDisc(host->root / "saved" / pathFromBytes("Film\xe9"), "dvd2");
+    startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\n");
+    host->dialogs.fileAnswers.push_back(std::nullopt);
+    form().LdButtonClick();
+    EXPECT_EQ(pathToBytes(host->dialogs.openFolders.at(0)), found);
+}
+
+} // namespace
+} // namespace kelm::test
