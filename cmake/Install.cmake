@@ -25,11 +25,11 @@ if(KELM_BUILD_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${KELM_DIST_OUT}/${KELM_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    install(FILES ${PROJECT_SOURCE_DIR}/gui/pictures/app.svg
+    install(FILES ${PROJECT_SOURCE_DIR}/window/pictures/app.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
             RENAME ${KELM_APP_ID}.svg)
     # Its presence beside bin/ is what tells the program it is installed.
-    install(FILES ${PROJECT_SOURCE_DIR}/gui/lang/Deutsch.lang
+    install(FILES ${PROJECT_SOURCE_DIR}/window/lang/Deutsch.lang
             DESTINATION ${CMAKE_INSTALL_DATADIR}/kelmcalc/lang)
 endif()
 

@@ -2,7 +2,10 @@
 #include "core/app/places.h"
 
 #include "core/app/settings.h"
+#include "platform/exepath.h"
 #include "platform/pathtext.h"
+
+#include <cstdlib>
 
 namespace kelm {
 
@@ -42,6 +45,21 @@ ProgramPlaces programPlaces(const std::filesystem::path& exeDir,
                                  xdgFolder(user.xdgDataHome, user.home, ".local/share") /
                                      "kelmcalc" / "lang"};
     return places;
+}
+
+namespace {
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+} // namespace
+
+ProgramPlaces hostProgramPlaces() {
+    std::error_code ec;
+    return programPlaces(executableFolder(), std::filesystem::current_path(ec),
+                         {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
 }
 
 } // namespace kelm

@@ -31,4 +31,8 @@ struct UserFolders {
 ProgramPlaces programPlaces(const std::filesystem::path& exeDir,
                             const std::filesystem::path& currentDir, const UserFolders& user);
 
+// The places of the running program: its executable's folder, the current
+// folder and the user's environment.
+ProgramPlaces hostProgramPlaces();
+
 } // namespace kelm

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program entry: checks that there is a display, finds the program's places,
-// builds the real host services and hands them to runProgram.
-#include "gui/app/hostservices.h"
-#include "gui/app/program.h"
+// Program entry of the Qt window: checks that there is a display, builds the
+// real host services and hands them, with the Qt front end, to runProgram.
+#include "core/app/places.h"
+#include "gui/app/qtfrontend.h"
+#include "gui/toolkit/hostservices.h"
 #include "platform/exepath.h"
 #include "platform/vstrip.h"
 
@@ -10,8 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string>
 
 namespace {
 
@@ -27,11 +26,6 @@ bool haveDisplay() {
 #endif
 }
 
-std::optional<std::string> variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -43,22 +37,19 @@ int main(int argc, char* argv[]) {
 
     kelm::QtClipboard clipboard;
     kelm::QtShellOpen shell;
-    kelm::QtModalInteraction modal;
+    kelm::QtDialogs dialogs;
     const std::unique_ptr<kelm::Registry> registry = kelm::makeHostRegistry();
     const std::unique_ptr<kelm::DriveList> drives = kelm::makeHostDriveList();
 
     kelm::AppContext context;
-    std::error_code ec;
-    context.places = kelm::programPlaces(
-        kelm::executableFolder(), std::filesystem::current_path(ec),
-        {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
+    context.places = kelm::hostProgramPlaces();
     context.homeDir = kelm::homeFolder();
     context.clipboard = &clipboard;
     context.registry = registry.get();
     context.drives = drives.get();
     context.shell = &shell;
-    context.modal = &modal;
+    context.dialogs = &dialogs;
 
-    return kelm::runProgram(context, {&kelm::aspi_Init, &kelm::aspi_Done},
-                            [] { return QApplication::exec(); });
+    kelm::QtFrontEnd frontEnd;
+    return kelm::runProgram(frontEnd, context, {&kelm::aspi_Init, &kelm::aspi_Done});
 }

@@ -327,7 +327,7 @@ TEST_F(SettingsFile, PickingLanguagesKeepsTextsTheNewOneLeavesOut) {
 }
 
 TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
-    const fs::path shipped = fs::path(KELM_SOURCE_DIR) / "gui/lang/Deutsch.lang";
+    const fs::path shipped = fs::path(KELM_SOURCE_DIR) / "window/lang/Deutsch.lang";
     fs::copy_file(shipped, host->exeDir / "Deutsch.lang");
     fs::copy_file(shipped, host->currentDir / "Deutsch.lang");
     const IniFile file(host->exeDir / "Deutsch.lang");

@@ -25,7 +25,9 @@ void LanguagePage::listLanguages(const std::string& saved) {
         rows.push_back(shownName(entry.name));
     }
     view_.setItems(Languages, rows);
-    view_.setItemIndex(Languages, selected);
+    if (selected >= 0) {
+        view_.setItemIndex(Languages, selected);
+    }
 }
 
 void LanguagePage::applySaved(const std::string& saved) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/app/pictures.h"
+#include "gui/toolkit/pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -17,13 +17,15 @@ namespace {
 constexpr const char* kPictureProperty = "kelmPicture";
 } // namespace
 
-QString picturePath(const char* name) {
+QString picturePath(std::string_view name) {
     static const bool registered = (registerPictures(), true);
     (void)registered;
-    return QStringLiteral(":/pictures/") + QString::fromLatin1(name) + QStringLiteral(".svg");
+    return QStringLiteral(":/pictures/") +
+           QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())) +
+           QStringLiteral(".svg");
 }
 
-QPixmap picture(const char* name, int size) {
+QPixmap picture(std::string_view name, int size) {
     const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
     QImage image(QSize(size, size) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -36,18 +38,10 @@ QPixmap picture(const char* name, int size) {
     return pixmap;
 }
 
-void showPicture(QLabel* label, const char* name, int size) {
+void showPicture(QLabel* label, std::string_view name, int size) {
     label->setPixmap(picture(name, size));
-    label->setProperty(kPictureProperty, QString::fromLatin1(name));
-}
-
-QLabel* makePicture(QWidget* page, const char* control, const char* name, int size, int x, int y) {
-    auto* label = new QLabel(page);
-    label->setObjectName(QString::fromLatin1(control));
-    showPicture(label, name, size);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
+    label->setProperty(kPictureProperty,
+                       QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QString pictureNameOf(const QWidget* widget) {

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/toolkit/controls.h"
+
+#include "gui/toolkit/listbox.h"
+#include "gui/toolkit/pictures.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOptionComplex>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace kelm {
+
+namespace {
+
+// Marks labels without a fixed size, which grow and shrink with their text.
+constexpr const char* kFitsText = "kelmFitsText";
+
+// A drop-down arrow of 12 pixels instead of the style's 20 or so, and the
+// text's room grown by the difference.
+class NarrowArrowStyle final : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override {
+        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control != CC_ComboBox) {
+            return rect;
+        }
+        const QRect frame = option->rect;
+        constexpr int kArrow = 12;
+        if (sub == SC_ComboBoxArrow) {
+            rect.setLeft(frame.right() - kArrow);
+        } else if (sub == SC_ComboBoxEditField) {
+            rect.setLeft(frame.left() + 3);
+            rect.setRight(frame.right() - kArrow - 1);
+        }
+        return rect;
+    }
+};
+
+// Tabs as narrow as the design's, so all six captions fit the window's width.
+class CompactTabStyle final : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) {
+            return 6;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStringList itemsOf(const ControlSpec& spec) {
+    QStringList items;
+    for (std::string_view item : spec.items) {
+        items << qtText(item);
+    }
+    return items;
+}
+
+void applyLook(QWidget* widget, const ControlSpec& spec) {
+    if (spec.font != FontSpec{}) {
+        widget->setFont(qtFont(widget->font(), spec.font));
+    }
+    if (spec.background.set) {
+        setBackground(widget, qtColour(spec.background));
+    }
+    if (spec.textColour.set) {
+        setTextColour(widget, qtColour(spec.textColour));
+    }
+}
+
+// Straight to the size that fits, then down a pixel while it does not:
+// every size tried loads a font.
+void shrinkToWidth(QLabel* label, int width) {
+    QFont font = label->font();
+    const int wide = label->sizeHint().width();
+    if (wide > width) {
+        font.setPixelSize(std::max(8, font.pixelSize() * width / wide));
+        label->setFont(font);
+        while (label->sizeHint().width() > width && font.pixelSize() > 8) {
+            font.setPixelSize(font.pixelSize() - 1);
+            label->setFont(font);
+        }
+    }
+    label->adjustSize();
+}
+
+QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    // Captions come from language files and show folder names: never markup.
+    label->setTextFormat(Qt::PlainText);
+    // One that fits its text takes its first width unwrapped.
+    label->setWordWrap(spec.wordWrap && spec.rect.width > 0);
+    if (spec.wordWrap) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (spec.transparent) {
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    applyLook(label, spec);
+    label->move(spec.rect.x, spec.rect.y);
+    if (spec.rect.width > 0) {
+        label->resize(spec.rect.width, std::max(spec.rect.height, 1));
+    } else {
+        label->setProperty(kFitsText, true);
+    }
+    setCaption(label, qtText(spec.caption));
+    if (spec.rect.width == 0 && spec.wordWrap) {
+        label->setProperty(kFitsText, false); // wraps from now on at its first width
+        label->setWordWrap(true);
+    }
+    if (spec.maxWidth > 0) {
+        shrinkToWidth(label, spec.maxWidth);
+    }
+    if (spec.link) {
+        label->setCursor(Qt::PointingHandCursor);
+    }
+    return label;
+}
+
+QWidget* makePicture(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    showPicture(label, spec.picture, spec.pictureSize);
+    if (spec.rect.width > 0) {
+        label->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    } else {
+        label->move(spec.rect.x, spec.rect.y);
+        label->adjustSize();
+    }
+    return label;
+}
+
+QWidget* makePanel(const ControlSpec& spec, QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    applyLook(panel, spec);
+    panel->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    return panel;
+}
+
+QWidget* makeCombo(const ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    const bool editable = spec.kind == ControlKind::EditCombo;
+    combo->setEditable(editable);
+    if (editable) {
+        // Inline completion would turn a typed "6" into "650".
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
+    combo->addItems(itemsOf(spec));
+    combo->setCurrentIndex(spec.itemIndex);
+    if (editable) {
+        combo->setEditText(qtText(spec.caption));
+    }
+    combo->setMaxVisibleItems(16);
+    applyLook(combo, spec);
+    if (spec.flat) {
+        // Drawn flat in its own colour, not with the style's shading.
+        combo->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid "
+                                            "palette(mid); padding: 1px 2px; }")
+                                 .arg(qtColour(spec.background).name()));
+    }
+    if (spec.narrowArrow) {
+        // A compact arrow leaves "16:9" room in 49 pixels.
+        auto* style = new NarrowArrowStyle;
+        style->setParent(combo);
+        combo->setStyle(style);
+    }
+    combo->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    return combo;
+}
+
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(qtText(spec.caption), parent);
+    if (!spec.picture.empty()) {
+        const int size = spec.pictureSize;
+        button->setIcon(QIcon(picture(spec.picture, size)));
+        button->setIconSize(QSize(size, size));
+    }
+    button->setDefault(spec.defaultButton);
+    button->setEnabled(!spec.disabled);
+    applyLook(button, spec);
+    button->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    return button;
+}
+
+QWidget* makeTabs(const ControlSpec& spec, QWidget* parent) {
+    auto* tabs = new QTabWidget(parent);
+    applyLook(tabs, spec);
+    auto* style = new CompactTabStyle;
+    style->setParent(tabs);
+    tabs->tabBar()->setStyle(style);
+    tabs->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    return tabs;
+}
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+    case ControlKind::Tabs:
+        return makeTabs(spec, parent);
+    case ControlKind::Page: {
+        auto* page = new QWidget;
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+            tabs->addTab(page, qtText(spec.caption));
+        }
+        return page;
+    }
+    case ControlKind::Label:
+        return makeLabel(spec, parent);
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(qtText(spec.caption), parent);
+        applyLook(edit, spec);
+        edit->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        return edit;
+    }
+    case ControlKind::EditCombo:
+    case ControlKind::ListCombo:
+        return makeCombo(spec, parent);
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+        return makeButton(spec, parent);
+    case ControlKind::CheckBox: {
+        auto* check = new QCheckBox(qtText(spec.caption), parent);
+        check->setChecked(spec.checked);
+        applyLook(check, spec);
+        check->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        return check;
+    }
+    case ControlKind::CheckList:
+    case ControlKind::ListBox: {
+        auto* list = new ListBox(parent, spec.kind == ControlKind::CheckList);
+        if (spec.elideMiddle) {
+            // A row too long is shortened in the middle to the list's width
+            // (a row as wide as its text would only be cut).
+            list->setTextElideMode(Qt::ElideMiddle);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        applyLook(list, spec);
+        list->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        return list;
+    }
+    case ControlKind::Panel:
+        return makePanel(spec, parent);
+    case ControlKind::Picture:
+        return makePicture(spec, parent);
+    case ControlKind::Bevel: {
+        auto* bevel = new QFrame(parent);
+        bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        bevel->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        return bevel;
+    }
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+QString qtText(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::string utf8Text(const QString& text) {
+    return text.toStdString();
+}
+
+QColor qtColour(const Colour& colour) {
+    switch (colour.system) {
+    case Colour::System::InactiveBorder:
+        return {212, 208, 200};
+    case Colour::System::GradientActiveCaption:
+        return {185, 209, 234};
+    case Colour::System::None:
+        break;
+    }
+    return {colour.r, colour.g, colour.b};
+}
+
+QString installedFamily(const QString& family) {
+    // The design's Windows fonts are missing on other desktops; a face with
+    // Arial's metrics keeps the captions inside their fixed-size controls.
+    // The list of installed families, not a match per family: matching a
+    // family the system lacks asks fontconfig for its aliases, which is slow.
+    static const QStringList installed = QFontDatabase::families();
+    const auto has = [](const QString& name) {
+        return installed.contains(name, Qt::CaseInsensitive);
+    };
+    if (has(family)) {
+        return family;
+    }
+    for (const QString& similar : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+        if (has(similar)) {
+            return similar;
+        }
+    }
+    return family;
+}
+
+QFont qtFont(const QFont& base, const FontSpec& spec) {
+    QFont font = base;
+    if (!spec.family.empty()) {
+        font.setFamily(installedFamily(qtText(spec.family)));
+    }
+    if (spec.pixelHeight > 0) {
+        font.setPixelSize(spec.pixelHeight);
+    }
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
+    QWidget* widget = makeWidget(spec, parent);
+    widget->setObjectName(qtText(spec.name));
+    if (spec.hidden) {
+        widget->setVisible(false);
+    }
+    return widget;
+}
+
+void setCaption(QWidget* control, const QString& caption) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(caption);
+        return;
+    }
+    auto* label = qobject_cast<QLabel*>(control);
+    if (label == nullptr) {
+        return;
+    }
+    label->setText(caption);
+    if (label->property(kFitsText).toBool()) {
+        label->adjustSize();
+    } else if (label->wordWrap()) {
+        // Never shorter than designed, tall enough for every line.
+        label->resize(label->width(),
+                      std::max(label->height(), label->heightForWidth(label->width())));
+    } else {
+        // A fixed size only grows, so a longer caption is never cut short.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    }
+}
+
+QString plainToolTip(const QString& text) {
+    // Tooltips guess markup from the text, so escaping alone would show
+    // "&amp;" for "&": escaped text inside a paragraph that keeps its
+    // blanks is always markup, and shows exactly as it is.
+    return text.isEmpty() ? QString()
+                          : QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+                                QStringLiteral("</p>");
+}
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    // Edits and editable lists paint Base, drop-down lists Button, labels Window.
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace kelm

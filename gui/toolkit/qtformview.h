@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window layer's view over Qt widgets: the controls of one form table
+// built on a window or dialog, read and changed by control, and the user's
+// events forwarded to the form's handler, one line each. What the program
+// sets never raises an event: signals are blocked while it does.
+#pragma once
+
+#include "window/view.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QTimer;
+
+namespace kelm {
+
+class QtFormView final : public QObject, public FormView {
+    Q_OBJECT
+
+public:
+    // Builds every control of `form` on `window`, which it does not own.
+    QtFormView(const FormSpec& form, QWidget* window);
+
+    QWidget* window() const { return window_; }
+    QWidget* widget(ControlId control) const;
+    // The control `widget` belongs to (it, or the nearest parent that is one).
+    std::optional<ControlId> controlOf(const QWidget* widget) const;
+    // Forwards an event to the form's handler.
+    void raise(const Event& event);
+
+    const FormSpec& spec() const override { return form_; }
+    void setEventHandler(EventHandler* handler) override { handler_ = handler; }
+    std::string text(ControlId control) const override;
+    void setText(ControlId control, std::string_view text) override;
+    std::vector<std::string> items(ControlId control) const override;
+    void setItems(ControlId control, const std::vector<std::string>& items) override;
+    int itemIndex(ControlId control) const override;
+    void setItemIndex(ControlId control, int index) override;
+    bool checked(ControlId control) const override;
+    void setChecked(ControlId control, bool checked) override;
+    bool itemChecked(ControlId control, int item) const override;
+    void setItemChecked(ControlId control, int item, bool checked) override;
+    bool visible(ControlId control) const override;
+    void setVisible(ControlId control, bool visible) override;
+    bool enabled(ControlId control) const override;
+    void setEnabled(ControlId control, bool enabled) override;
+    void setFocus(ControlId control) override;
+    ControlId currentPage(ControlId pages) const override;
+    void setCurrentPage(ControlId pages, ControlId page) override;
+    void setToolTip(ControlId control, std::string_view tip) override;
+    std::string toolTip(ControlId control) const override;
+    void setTextStyle(ControlId control, const TextStyle& style) override;
+    int width(ControlId control) const override;
+    int textWidth(ControlId control, std::string_view text) const override;
+    void startTimer(int intervalMs) override;
+    void endModal(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectEvents(ControlId control);
+
+    const FormSpec& form_;
+    QWidget* window_;
+    std::vector<QWidget*> widgets_; // by row of the table
+    EventHandler* handler_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace kelm
