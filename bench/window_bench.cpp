@@ -5,8 +5,10 @@
 //                                as its settings file, and the peak memory
 //   window_bench titles FILE     "Open IFO" of FILE into the title list
 // Prints milliseconds and, for settings, the peak resident memory in MB.
-#include "gui/app/tform1.h"
+#include "gui/toolkit/formwindows.h"
 #include "platform/pathtext.h"
+#include "window/mainform.h"
+#include "window/tform1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,23 +24,23 @@ namespace {
 
 class NoClipboard final : public kelm::Clipboard {
 public:
-    void setText(const QString&) override {}
+    void setText(std::string_view) override {}
 };
 class NoShell final : public kelm::ShellOpen {
 public:
-    void open(const QString&) override {}
+    void open(std::string_view) override {}
 };
-class NoDialogs final : public kelm::ModalInteraction {
+class NoDialogs final : public kelm::Dialogs {
 public:
-    void showError(const QString&, const QString& message) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    void showError(std::string_view, std::string_view message) override {
+        std::fprintf(stderr, "error: %.*s\n", static_cast<int>(message.size()), message.data());
     }
-    int execDialog(QDialog&) override { return QDialog::Rejected; }
+    int showModal(kelm::FormView&) override { return kelm::mrCancel; }
     std::optional<std::filesystem::path> openFile(const std::vector<kelm::FileFilter>&,
                                                   const std::filesystem::path&) override {
         return std::nullopt;
     }
-    std::optional<std::filesystem::path> browseFolder(const kelm::FolderBrowseRequest&) override {
+    std::optional<kelm::ChosenFolder> browseFolder(const kelm::FolderBrowseRequest&) override {
         return std::nullopt;
     }
 };
@@ -64,16 +66,16 @@ int main(int argc, char** argv) {
     NoShell shell;
     NoDialogs dialogs;
     kelm::AppContext context;
-    context.places.settingsFile =
-        mode == "settings" ? file : file.parent_path() / "kelm-bench.ini";
+    context.places.settingsFile = mode == "settings" ? file : file.parent_path() / "kelm-bench.ini";
     context.places.languages.listFrom = {file.parent_path()};
     context.clipboard = &clipboard;
     context.shell = &shell;
-    context.modal = &dialogs;
+    context.dialogs = &dialogs;
 
     if (mode == "settings") {
         auto start = std::chrono::steady_clock::now();
-        auto form = std::make_unique<kelm::TForm1>(context);
+        kelm::MainWindow window(kelm::kMainForm);
+        auto form = std::make_unique<kelm::TForm1>(window.view(), context);
         const double open = msSince(start);
         rusage afterStart{};
         getrusage(RUSAGE_SELF, &afterStart);
@@ -87,12 +89,13 @@ int main(int argc, char** argv) {
                     static_cast<double>(usage.ru_maxrss) / 1024.0);
         return 0;
     }
-    kelm::TForm1 form(context);
-    form.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    kelm::MainWindow window(kelm::kMainForm);
+    kelm::TForm1 form(window.view(), context);
+    window.view().findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     const auto start = std::chrono::steady_clock::now();
     form.LoadIfoFile(file, true);
     const double ms = msSince(start);
     std::printf("%d titles in %.0f ms\n",
-                form.findChild<QComboBox*>(QStringLiteral("Times"))->count(), ms);
+                window.findChild<QComboBox*>(QStringLiteral("Times"))->count(), ms);
     return 0;
 }

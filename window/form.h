@@ -26,11 +26,11 @@ enum class ControlKind : std::uint8_t {
     Button,        // push button
     PictureButton, // push button with a picture
     CheckBox,
-    CheckList,     // list whose items each carry a check mark
-    ListBox,       // single-selection list
-    Panel,         // static text panel with a bevel (the result panels)
-    Picture,       // decorative picture
-    Bevel,         // framed box
+    CheckList, // list whose items each carry a check mark
+    ListBox,   // single-selection list
+    Panel,     // static text panel with a bevel (the result panels)
+    Picture,   // decorative picture
+    Bevel,     // framed box
 };
 
 // A colour of the design: a fixed one, or one of the system's.
@@ -100,8 +100,8 @@ struct ControlSpec {
     Colour background;
     Colour textColour;
     FontSpec font;
-    std::string_view picture; // one of our pictures, by name
-    int pictureSize = 0;      // drawn that many pixels square
+    std::string_view picture;  // one of our pictures, by name
+    int pictureSize = 0;       // drawn that many pixels square
     bool translatable = false; // a language file may replace its caption
     bool wordWrap = false;
     bool transparent = false;

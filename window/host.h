@@ -87,8 +87,8 @@ public:
     virtual void showError(std::string_view caption, std::string_view message) = 0;
     // The host's open-file dialog with its filters, the first chosen, opened in
     // `folder`; a typed name of a missing file is accepted. nullopt: cancelled.
-    virtual std::optional<std::filesystem::path>
-    openFile(const std::vector<FileFilter>& filters, const std::filesystem::path& folder) = 0;
+    virtual std::optional<std::filesystem::path> openFile(const std::vector<FileFilter>& filters,
+                                                          const std::filesystem::path& folder) = 0;
     // The host's folder dialog; nullopt when cancelled.
     virtual std::optional<ChosenFolder> browseFolder(const FolderBrowseRequest& request) = 0;
     // Shows one of the program's dialogs modally until it ends (OK, Cancel,

@@ -27,8 +27,7 @@ std::vector<std::size_t> characterStarts(std::string_view text) {
 
 } // namespace
 
-std::string elideMiddle(const FormView& view, ControlId control, std::string_view text,
-                        int width) {
+std::string elideMiddle(const FormView& view, ControlId control, std::string_view text, int width) {
     if (view.textWidth(control, text) <= width) {
         return std::string(text);
     }

@@ -20,7 +20,6 @@ std::string shownName(std::string_view bytes);
 
 // `text` (UTF-8) as it fits `width` pixels of `control`'s font: whole when it
 // fits, else its start and end around an ellipsis, as much of both as fit.
-std::string elideMiddle(const FormView& view, ControlId control, std::string_view text,
-                        int width);
+std::string elideMiddle(const FormView& view, ControlId control, std::string_view text, int width);
 
 } // namespace kelm

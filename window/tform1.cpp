@@ -43,8 +43,7 @@ constexpr std::array kEventTable{
 std::vector<ControlId> pagesOf(const FormSpec& form, std::string_view pageControl) {
     std::vector<ControlId> pages;
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        if (form.controls[i].kind == ControlKind::Page &&
-            form.controls[i].parent == pageControl) {
+        if (form.controls[i].kind == ControlKind::Page && form.controls[i].parent == pageControl) {
             pages.push_back(form.idAt(i));
         }
     }
@@ -148,7 +147,8 @@ void TForm1::turnPage(int step) {
             at = i;
         }
     }
-    view_.setCurrentPage(PageControl1, pages[static_cast<std::size_t>((at + step + count) % count)]);
+    view_.setCurrentPage(PageControl1,
+                         pages[static_cast<std::size_t>((at + step + count) % count)]);
 }
 
 void TForm1::FormCreate() {
@@ -183,8 +183,8 @@ SettingsHome settingsHome(FormView& view, DvdSource& dvd, LanguagePage& language
 
 void TForm1::loadSettings() {
     const IniFile file(context_.places.settingsFile);
-    const Settings settings = readSettings(file, dvd_.drives().size(),
-                                           defaultStartFolder(pathToBytes(context_.homeDir)));
+    const Settings settings =
+        readSettings(file, dvd_.drives().size(), defaultStartFolder(pathToBytes(context_.homeDir)));
     applySettings(settingsHome(view_, dvd_, language_), settings);
     calculator_.enableOptionsForMethod();
     savedLanguage_ = settings.text("Language");

@@ -9,8 +9,8 @@
 #pragma once
 
 #include "core/dvd/titleloader.h"
-#include "window/appcontext.h"
 #include "window/app/languagepage.h"
+#include "window/appcontext.h"
 #include "window/calc/audiopicker.h"
 #include "window/calc/calculator.h"
 #include "window/calc/framesizepage.h"

@@ -121,8 +121,8 @@ std::filesystem::path specialFolderPath(RootPlace place) {
                                                       : std::filesystem::path();
 }
 
-std::optional<std::filesystem::path>
-QtDialogs::openFile(const std::vector<FileFilter>& filters, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> QtDialogs::openFile(const std::vector<FileFilter>& filters,
+                                                         const std::filesystem::path& folder) {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist

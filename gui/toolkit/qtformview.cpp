@@ -57,19 +57,25 @@ void QtFormView::connectEvents(ControlId control) {
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
         // clicked: the user's press, by mouse or key, never the program's.
-        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this,
-                [this, control] { raise({EventKind::Click, control}); });
+        connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, control] {
+            raise({EventKind::Click, control});
+        });
         break;
     case ControlKind::ListCombo:
         // activated: changes made by the user only.
-        connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
-                [this, control] { raise({EventKind::Change, control}); });
+        connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, control] {
+            raise({EventKind::Change, control});
+        });
         break;
     case ControlKind::ListBox:
         connect(static_cast<QListWidget*>(w), &QListWidget::itemSelectionChanged, this,
-                [this, control] { raise({EventKind::Change, control}); });
+                [this, control] {
+                    raise({EventKind::Change, control});
+                });
         connect(static_cast<QListWidget*>(w), &QListWidget::itemDoubleClicked, this,
-                [this, control] { raise({EventKind::DoubleClick, control}); });
+                [this, control] {
+                    raise({EventKind::DoubleClick, control});
+                });
         break;
     case ControlKind::Label:
         if (spec.link) {

@@ -4,7 +4,7 @@
 // window open it (which would block for ever).
 #include "support.h"
 
-#include "gui/app/hostservices.h"
+#include "gui/toolkit/hostservices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 }
 
-class HostileTest : public FormTest {
+class HostileTest : public QtWindowTest {
     Q_OBJECT
 
 private:
@@ -30,7 +30,7 @@ private:
 
     // Paints every label of the window (rich text would load its images now).
     void paintEverything() {
-        for (QLabel* label : form->findChildren<QLabel*>()) {
+        for (QLabel* label : main()->findChildren<QLabel*>()) {
             label->grab();
         }
         QApplication::processEvents();
@@ -38,7 +38,7 @@ private:
 
 private slots:
     void init() {
-        FormTest::init();
+        QtWindowTest::init();
         // Beside the host's folders, under a name markup can spell.
         fifo = host->root.parent_path() / "fifo";
         QVERIFY(::mkfifo(fifo.c_str(), 0644) == 0);
@@ -52,23 +52,23 @@ private slots:
         startWith("Language=evil.lang\r\n");
         showActive();
         paintEverything();
-        QCOMPARE(control<QLabel>(form.get(), "Label1")->text(), markup);
-        QCOMPARE(control<QLabel>(form.get(), "Label2")->text(), QStringLiteral("<b>bold</b>"));
+        QCOMPARE(the<QLabel>("Label1")->text(), markup);
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("<b>bold</b>"));
     }
 
     void startingFolderFromTheSettings() {
         startWith("StartDir=" + markup.toStdString() + "\r\n");
         showActive();
         paintEverything();
-        QVERIFY(control<QLabel>(form.get(), "Label32")->text().contains(QStringLiteral("<img")));
-        QVERIFY(!control(form.get(), "Label32")->toolTip().contains(QStringLiteral("<img")));
+        QVERIFY(the<QLabel>("Label32")->text().contains(QStringLiteral("<img")));
+        QVERIFY(!the("Label32")->toolTip().contains(QStringLiteral("<img")));
     }
 
     void errorMessageFromTheSettings() {
         startWith("DirLevel=" + markup.toStdString() + "\r\n");
-        QCOMPARE(host->modal.errors.size(), 1);
-        const auto box = QtModalInteraction::makeErrorBox(QStringLiteral("Kelm's Calc SIX.1a"),
-                                                          host->modal.errors.front());
+        QCOMPARE(host->dialogs.errors.size(), 1);
+        const auto box = QtDialogs::makeErrorBox(QStringLiteral("Kelm's Calc SIX.1a"),
+                                                 host->dialogs.errors.front());
         QCOMPARE(box->textFormat(), Qt::PlainText);
         box->grab();
         QVERIFY(box->text().contains(QStringLiteral("<img")));
@@ -82,8 +82,8 @@ private slots:
         putDisc(saved / "<img src=fifo>", "dvd2");
         putDisc(saved / "<font size=7>BIG", "dvd1");
         startWith("StartDir=" + pathToBytes(saved) + "\r\n");
-        host->modal.answers.push_back([](QDialog& d) {
-            auto* list = static_cast<TOKRightDlg&>(d).Directories;
+        host->dialogs.answers.push_back([](QDialog& d) {
+            auto* list = control<QListWidget>(&d, "Directories");
             list->grab();
             for (int i = 0; i < list->count(); ++i) {
                 QVERIFY(!list->item(i)->toolTip().contains(QStringLiteral("<img")));
@@ -93,13 +93,12 @@ private slots:
             QTest::keyClick(list, Qt::Key_Down); // "<img src=fifo>", after "<font ..."
             QTest::keyClick(list, Qt::Key_Return);
         });
-        form->show();
-        QTRY_COMPARE(host->modal.dialogs.size(), 1);
+        main()->show();
+        QTRY_COMPARE(host->dialogs.dialogs.size(), 1);
         paintEverything();
-        QVERIFY(
-            control<QLabel>(form.get(), "DVDFound")->text().contains(QStringLiteral("src=fifo>")));
-        QVERIFY(!control(form.get(), "DVDFound")->toolTip().contains(QStringLiteral("<img")));
-        QVERIFY(!control(form.get(), "Times")->toolTip().contains(QStringLiteral("<img")));
+        QVERIFY(the<QLabel>("DVDFound")->text().contains(QStringLiteral("src=fifo>")));
+        QVERIFY(!the("DVDFound")->toolTip().contains(QStringLiteral("<img")));
+        QVERIFY(!the("Times")->toolTip().contains(QStringLiteral("<img")));
         QDir::setCurrent(before);
     }
 };

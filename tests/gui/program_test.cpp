@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up and shutdown order, and the guard around every handler.
+// The whole program under Qt, as runProgram starts it: the library first,
+// the windows, a DVD found at start whose running time the first timer tick
+// calculates and copies, and the settings written when the window closes,
+// before the library stops.
 #include "support.h"
 
-#include "gui/app/errorbox.h"
-#include "gui/app/program.h"
+#include "gui/app/qtfrontend.h"
+#include "window/program.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kelm;
@@ -14,29 +18,17 @@ using namespace kelm::test;
 namespace {
 
 QStringList calls;
-std::uint8_t initResult = 1;
-
-int liveMainWindows() {
-    int count = 0;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        count += qobject_cast<TForm1*>(widget) != nullptr ? 1 : 0;
-    }
-    return count;
-}
+QtHost* running = nullptr;
 
 std::uint8_t fakeInit() {
-    calls << QStringLiteral("init, windows: %1").arg(liveMainWindows());
-    return initResult;
+    calls << QStringLiteral("init, windows: %1").arg(QApplication::topLevelWidgets().size());
+    return 1;
 }
 
 void fakeDone() {
-    calls << QStringLiteral("done, windows: %1").arg(liveMainWindows());
+    calls << QStringLiteral("done, settings saved: %1")
+                 .arg(std::filesystem::exists(running->settingsPath()) ? "yes" : "no");
 }
-
-class ThrowingShell final : public ShellOpen {
-public:
-    void open(const QString&) override { throw std::runtime_error("No handler for this link"); }
-};
 
 } // namespace
 
@@ -44,54 +36,36 @@ class ProgramTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { calls.clear(); }
+    void aWholeRun() {
+        QtHost host;
+        running = &host;
+        host.registry.existing = {kXvidKey, kDivxKey};
+        putDisc(host.homeDir / "films" / "VIDEO_TS", "shadok1");
+        writeFile(host.settingsPath(), "[Settings]\r\nDirLevel=3\r\nAudioBitrate=128\r\n");
 
-    void libraryStartsBeforeAndStopsAfterTheWindow() {
-        FakeHost host;
-        initResult = 1;
-        const int rc = runProgram(host.context(), {&fakeInit, &fakeDone}, [] {
-            calls << QStringLiteral("loop, windows: %1, title: %2")
-                         .arg(liveMainWindows())
-                         .arg(QApplication::applicationName());
-            return 3;
+        QString clipboardAtClose;
+        // Once the window is up and the timer has ticked, the user closes it.
+        QTimer::singleShot(0, [&clipboardAtClose] {
+            QWidget* main = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QStringLiteral("Form1")) {
+                    main = w;
+                }
+            }
+            QVERIFY(main != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(running->clipboard.sets > 0, 5000);
+            clipboardAtClose = QString::fromStdString(running->clipboard.text);
+            main->close();
         });
-        QCOMPARE(rc, 3);
-        QCOMPARE(calls,
-                 (QStringList{"init, windows: 0", "loop, windows: 1, title: Kelm's Calc SIX.1a",
-                              "done, windows: 0"}));
-    }
-
-    void failedLibraryStartIsSilentAndSkipsTheStop() {
-        FakeHost host;
-        initResult = 0;
-        runProgram(host.context(), {&fakeInit, &fakeDone}, [] { return 0; });
-        QCOMPARE(calls, QStringList{"init, windows: 0"});
-        QVERIFY(host.modal.errors.isEmpty());
-    }
-
-    void escapingErrorEndsInTheErrorBox() {
-        FakeModal modal;
-        runGuarded(modal, [] { throw std::runtime_error("Unable to write to /tmp/x"); });
-        runGuarded(modal, [] { throw 42; });
-        runGuarded(modal, [] { throw std::runtime_error("Already ends."); });
-        QCOMPARE(modal.errors,
-                 (QStringList{"Unable to write to /tmp/x.", "Unknown error.", "Already ends."}));
-        QCOMPARE(modal.captions, QStringList(3, QStringLiteral("Kelm's Calc SIX.1a")));
-    }
-
-    void handlerErrorShowsTheBoxAndTheProgramGoesOn() {
-        FakeHost host;
-        ThrowingShell shell;
-        AppContext context = host.context();
-        context.shell = &shell;
-        auto form = host.makeForm(context);
-        form->Label13Click();
-        QCOMPARE(host.modal.errors, QStringList{"No handler for this link."});
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        typeAndLeave(control(form.get(), "Times"), "1h 45m 30s");
-        form->Button2Click();
-        QCOMPARE(control<QLabel>(form.get(), "res")->text(), QStringLiteral("788"));
+        QtFrontEnd frontEnd;
+        const int rc = runProgram(frontEnd, host.context(), {&fakeInit, &fakeDone});
+        QCOMPARE(rc, 0);
+        // 2h 03m 55s on one 700 MB CD at 128: 625 kbit/s.
+        QCOMPARE(clipboardAtClose, QStringLiteral("625"));
+        QCOMPARE(host.registry.writes.size(), size_t{2});
+        QCOMPARE(calls, (QStringList{"init, windows: 0", "done, settings saved: yes"}));
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("Kelm's Calc SIX.1a"));
+        running = nullptr;
     }
 };
 

@@ -1,28 +1,189 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window tests share: finding controls by their names, typing and
-// pressing keys as a person does, the test discs, and a base whose every
-// test gets a fresh host and main window.
+// What the Qt window tests share: the real Qt windows of the program on fake
+// host services, controls found by their names, and typing and pressing keys
+// as a person does. A dialog is shown without a modal loop and handed to the
+// next scripted answer, which closes it the way a user would (a key, a
+// button, the close box); an unscripted dialog fails the test at once.
 #pragma once
 
-#include "fakes.h"
-
+#include "gui/toolkit/formwindows.h"
 #include "platform/encoding.h"
+#include "platform/pathtext.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/tempfolder.h"
+#include "window/calc/tdezaradlg.h"
+#include "window/dialogforms.h"
+#include "window/dvd/tokrightdlg.h"
+#include "window/mainform.h"
+#include "window/tform1.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
-#include <QObject>
 #include <QStackedWidget>
+#include <QStringList>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace kelm::test {
+
+class QtFakeDialogs final : public Dialogs {
+public:
+    using Answer = std::function<void(QDialog&)>;
+    using Path = std::optional<std::filesystem::path>; // nullopt: Cancel
+
+    void showError(std::string_view caption, std::string_view message) override {
+        captions << QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+        errors << QString::fromUtf8(message.data(), qsizetype(message.size()));
+    }
+    Path openFile(const std::vector<FileFilter>&, const std::filesystem::path&) override {
+        dialogs << QStringLiteral("open");
+        return next(fileAnswers, "unscripted open-file dialog");
+    }
+    std::optional<ChosenFolder> browseFolder(const FolderBrowseRequest& request) override {
+        dialogs << QStringLiteral("folder: ") + QString::fromStdString(request.title);
+        if (folderAnswers.empty()) {
+            QTest::qFail("unscripted folder dialog", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        auto answer = folderAnswers.front();
+        folderAnswers.pop_front();
+        return answer;
+    }
+    int showModal(FormView& view) override {
+        QDialog& dialog = *dialogOf(view);
+        dialogs << dialog.windowTitle();
+        if (answers.empty()) {
+            QTest::qFail("unscripted modal dialog", __FILE__, __LINE__);
+            return mrCancel;
+        }
+        const Answer answer = std::move(answers.front());
+        answers.pop_front();
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog)) {
+            dialog.activateWindow();
+        }
+        answer(dialog);
+        if (dialog.isVisible()) {
+            QTest::qFail("the scripted answer left the dialog open", __FILE__, __LINE__);
+            dialog.hide();
+        }
+        return dialog.result() == QDialog::Accepted ? mrOk : mrCancel;
+    }
+
+    QStringList captions;
+    QStringList errors;
+    QStringList dialogs; // what was shown
+    std::deque<Answer> answers;
+    std::deque<Path> fileAnswers;
+    std::deque<std::optional<ChosenFolder>> folderAnswers;
+
+private:
+    static Path next(std::deque<Path>& answers, const char* unscripted) {
+        if (answers.empty()) {
+            QTest::qFail(unscripted, __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        Path answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Writes `bytes` to a file (making its folder) and returns its path.
+inline std::filesystem::path writeFile(const std::filesystem::path& path,
+                                       const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+// A test disc's title files copied into `folder`; returns the folder's
+// bytes with a closing separator.
+inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
+    std::filesystem::create_directories(folder);
+    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc / "VIDEO_TS";
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return withSeparator(pathToBytes(folder));
+}
 
 // A name's bytes as the window shows them.
 inline QString shown(const std::string& bytes) {
     return QString::fromStdString(displayUtf8(bytes));
 }
+
+// Temporary folders for one program's files, fakes for its services, and
+// its real Qt windows: the main window and its two dialogs, as at start-up,
+// with the timer stopped (tests tick it by hand).
+struct QtHost {
+    std::filesystem::path top = uniqueTempFolder();
+    std::filesystem::path root = made(top / oddFolderName());
+    std::filesystem::path exeDir = made(root / "prog");
+    std::filesystem::path currentDir = made(root / "cwd");
+    std::filesystem::path homeDir = made(root / "home");
+    FakeClipboard clipboard;
+    FakeRegistry registry;
+    FakeShellOpen shell;
+    FakeDrives drives;
+    QtFakeDialogs dialogs;
+
+    QtHost() = default;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+    ~QtHost() { removeTestTree(top); }
+
+    AppContext context() {
+        AppContext c;
+        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
+        c.homeDir = homeDir;
+        c.clipboard = &clipboard;
+        c.registry = &registry;
+        c.shell = &shell;
+        c.drives = &drives;
+        c.dialogs = &dialogs;
+        return c;
+    }
+    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
+    static std::filesystem::path made(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+};
+
+struct QtWindow {
+    std::unique_ptr<MainWindow> main = std::make_unique<MainWindow>(kMainForm);
+    std::unique_ptr<FormDialog> chooserDialog = std::make_unique<FormDialog>(kChooserForm);
+    std::unique_ptr<FormDialog> dezaraDialog = std::make_unique<FormDialog>(kDezaraForm);
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TOKRightDlg> chooser;
+    std::unique_ptr<TDezaraDlg> dezara;
+
+    explicit QtWindow(const AppContext& context) {
+        form = std::make_unique<TForm1>(main->view(), context);
+        if (auto* timer = main->view().findChild<QTimer*>(QStringLiteral("Timer1"))) {
+            timer->stop();
+        }
+        chooser = std::make_unique<TOKRightDlg>(chooserDialog->view(), *context.dialogs);
+        dezara = std::make_unique<TDezaraDlg>(dezaraDialog->view(), *context.dialogs);
+        form->attachOKRightDlg(chooser.get());
+        form->attachDezaraDlg(dezara.get());
+    }
+    ~QtWindow() { form.reset(); } // the settings are saved
+    QtWindow(const QtWindow&) = delete;
+    QtWindow& operator=(const QtWindow&) = delete;
+};
 
 // The control of that name below `root`; the test stops when there is none.
 template <typename T = QWidget> T* control(const QObject* root, const char* name) {
@@ -58,7 +219,11 @@ inline void showPageOf(QWidget* control) {
         page = page->parentWidget();
     }
     if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget())) {
-        stack->setCurrentWidget(page);
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            tabs->setCurrentWidget(page); // the tab too, not only the page
+        } else {
+            stack->setCurrentWidget(page);
+        }
     }
 }
 
@@ -95,57 +260,37 @@ inline void pickWithKeys(QComboBox* list, int index) {
     }
 }
 
-// Clicks a check box on its box, where a person clicks it.
-inline void clickCheckBox(QWidget* box) {
-    showPageOf(box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
-// A test disc's title files copied into `folder`; returns the folder's
-// bytes with a closing separator.
-inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
-    std::filesystem::create_directories(folder);
-    const auto source =
-        std::filesystem::path(KELM_SOURCE_DIR) / "tests/data/dvd" / disc / "VIDEO_TS";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
-        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    return withSeparator(pathToBytes(folder));
-}
-
 // The base of the window tests: each test function gets a fresh host of
-// fakes and a main window built on it, destroyed (and its settings saved)
-// after it.
-class FormTest : public QObject {
+// fakes and a main window built on it, closed (its settings saved) after it.
+class QtWindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<QtHost> host;
+    std::unique_ptr<QtWindow> window;
 
+    QWidget* main() const { return window->main.get(); }
     template <typename T = QWidget> T* the(const char* name) const {
-        return control<T>(form.get(), name);
+        return control<T>(main(), name);
     }
-    // Starts the window over with this settings file.
     void startWith(const std::string& settings) {
-        form.reset();
+        window.reset();
         writeFile(host->settingsPath(), "[Settings]\r\n" + settings);
-        form = host->makeForm();
+        window = std::make_unique<QtWindow>(host->context());
     }
     // Shown and active, as the user meets it.
     void showActive() {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        main()->show();
+        QVERIFY(QTest::qWaitForWindowActive(main()));
     }
 
 protected slots:
     void init() {
-        host = std::make_unique<FakeHost>();
-        form = host->makeForm();
+        host = std::make_unique<QtHost>();
+        window = std::make_unique<QtWindow>(host->context());
     }
     void cleanup() {
-        form.reset();
+        window.reset();
         host.reset();
     }
 };

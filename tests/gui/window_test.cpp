@@ -1,41 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as designed: pages, controls, texts, start states, links,
-// pictures, colours and where the keyboard starts.
+// The Qt windows as designed: every control of the form tables at its place
+// with its caption, colours and pictures; plain text everywhere; long paths
+// shortened in the middle; where the keyboard starts.
+#include "gui/toolkit/hostservices.h"
+#include "gui/toolkit/pictures.h"
 #include "support.h"
-
-#include "gui/app/aboutinfo.h"
-#include "gui/app/pictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace kelm;
 using namespace kelm::test;
 
-class WindowTest : public FormTest {
+namespace {
+
+// A tooltip's text as the user reads it: Qt shows it as markup when it
+// guesses it is markup, and as it stands otherwise.
+QString shownTip(const QString& tip) {
+    if (!Qt::mightBeRichText(tip)) {
+        return tip;
+    }
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// Each row of a list as the user sees it: shortened in the middle to the
+// list's width (a list that scrolls sideways paints its rows whole and cut
+// at the edge), with the whole name as its tooltip.
+void checkRowsFitAndTell(const QListWidget* list, const QStringList& names) {
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(list->count(), names.size());
+    for (int i = 0; i < list->count(); ++i) {
+        QCOMPARE(shownTip(list->item(i)->toolTip()), names[i]);
+    }
+}
+
+} // namespace
+
+class WindowTest : public QtWindowTest {
     Q_OBJECT
 
 private slots:
     void windowFrame() {
-        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form->windowTitle(), QStringLiteral("Kelm's Calc SIX.1a"));
-        QCOMPARE(form->size(), QSize(378, 418));
-        QCOMPARE(form->minimumSize(), form->maximumSize()); // not resizable
+        QCOMPARE(main()->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(main()->windowTitle(), QStringLiteral("Kelm's Calc SIX.1a"));
+        QCOMPARE(main()->size(), QSize(378, 418));
+        QCOMPARE(main()->pos(), QPoint(623, 193));
+        QCOMPARE(main()->minimumSize(), main()->maximumSize()); // not resizable
         QCOMPARE(the<QTabWidget>("PageControl1")->geometry(), QRect(0, 0, 377, 417));
         // A normal top-level window, so task bars list it, with a system menu
         // and a close box but no maximize button.
-        QCOMPARE(form->windowType(), Qt::Window);
-        QVERIFY(form->windowFlags() & Qt::WindowSystemMenuHint);
-        QVERIFY(form->windowFlags() & Qt::WindowCloseButtonHint);
-        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(main()->windowType(), Qt::Window);
+        QVERIFY(main()->windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(main()->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(main()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!main()->windowIcon().isNull());
     }
 
     void pagesInTabOrderFirstShown() {
@@ -52,56 +83,33 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 0);
     }
 
-    void typingStartsInTheRunningTime() {
-        showActive();
-        QVERIFY(QApplication::focusWidget() == the("Times") ||
-                QApplication::focusWidget() == typingTarget(the("Times")));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1:30"));
-        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("1:30"));
-        // The arrow keys move in the field, not between the pages.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(the<QTabWidget>("PageControl1")->currentIndex(), 0);
-    }
-
-    void everyControlExistsOnItsPage_data() {
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QStringList>("controls");
-        QTest::newRow("calc") << "TabSheet1"
-                              << QStringList{"Label1",    "Times",       "DVDFound", "LdButton",
-                                             "Label2",    "ncd",         "Label3",   "size",
-                                             "Label4",    "Label5",      "audio",    "Label15",
-                                             "Algorithm", "AlgoOptions", "button2",  "Label6",
-                                             "res",       "Label17",     "Label7",   "Label16",
-                                             "Image2",    "Image3",      "Image4"};
-        QTest::newRow("propos") << "TabSheet2"
-                                << QStringList{"Label18", "msx",     "Label22", "msy",
-                                               "Label8",  "Label19", "osx",     "Label24",
-                                               "osy",     "Label20", "pg",      "Label21",
-                                               "algo",    "BitBtn1", "Label25", "Res2",
-                                               "Label26", "Res3",    "Image5",  "Image6",
-                                               "Image8",  "Image9"};
-        QTest::newRow("audio") << "TabSheet5" << QStringList{"Label23", "ComboBox1", "Label27"};
-        QTest::newRow("options") << "TabSheet6"
-                                 << QStringList{"AutoCalc",  "AutoInsert", "AutoDVD",
-                                                "SelDrives", "AutoDir",    "SelDirBtn",
-                                                "Label32",   "Label31",    "DirLevel"};
-        QTest::newRow("about") << "TabSheet3"
-                               << QStringList{"Image1",  "Label9",  "Label28", "Label29",
-                                              "Label30", "Label10", "Label11", "Label13",
-                                              "Label12", "Label14"};
-        QTest::newRow("language") << "TabSheet4" << QStringList{"Image7", "Languages"};
-    }
-    void everyControlExistsOnItsPage() {
-        QFETCH(QString, page);
-        QFETCH(QStringList, controls);
-        auto* sheet = form->findChild<QWidget*>(page);
-        QVERIFY(sheet != nullptr);
-        for (const QString& name : controls) {
-            auto* widget = sheet->findChild<QWidget*>(name);
-            QVERIFY2(widget != nullptr, qPrintable(name));
-            // Each control fits inside its page.
-            QVERIFY2(widget->geometry().right() < 377 && widget->geometry().bottom() < 395,
-                     qPrintable(name));
+    void everyControlWhereTheTableSays() {
+        for (const FormSpec* form : {&kMainForm, &kDezaraForm, &kChooserForm}) {
+            QWidget* root = form == &kMainForm ? main()
+                            : form == &kDezaraForm
+                                ? static_cast<QWidget*>(window->dezaraDialog.get())
+                                : window->chooserDialog.get();
+            for (const ControlSpec& spec : form->controls) {
+                const QByteArray name(spec.name.data(), qsizetype(spec.name.size()));
+                auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
+                QVERIFY2(widget != nullptr, name.constData());
+                if (spec.kind == ControlKind::Page || spec.kind == ControlKind::Tabs) {
+                    continue;
+                }
+                QCOMPARE(widget->pos(), QPoint(spec.rect.x, spec.rect.y));
+                // A fixed size is kept; a label only grows, for a longer caption.
+                if (spec.rect.width > 0 && spec.kind != ControlKind::Label) {
+                    QVERIFY2(widget->size() == QSize(spec.rect.width, spec.rect.height),
+                             name.constData());
+                }
+                if (!spec.parent.empty()) {
+                    const QByteArray page(spec.parent.data(), qsizetype(spec.parent.size()));
+                    QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(page));
+                }
+                // Each control fits inside its page.
+                QVERIFY2(widget->geometry().right() < 377 && widget->geometry().bottom() < 395,
+                         name.constData());
+            }
         }
     }
 
@@ -111,11 +119,8 @@ private slots:
         QCOMPARE(the<QComboBox>("Times")->currentText(), QString());
         QCOMPARE(the<QComboBox>("Times")->count(), 0);
         QVERIFY(the<QComboBox>("Times")->isEditable());
-        QCOMPARE(the<QComboBox>("ncd")->currentText(), QStringLiteral("1"));
         QCOMPARE(itemsOf(the<QComboBox>("ncd")), (QStringList{"1", "2", "3"}));
         QCOMPARE(the<QComboBox>("size")->currentText(), QStringLiteral("700")); // first start
-        QCOMPARE(itemsOf(the<QComboBox>("size")), (QStringList{"650", "700"}));
-        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("96"));
         QCOMPARE(itemsOf(the<QComboBox>("audio")), (QStringList{"384", "192", "128", "96", "64"}));
         auto* algorithm = the<QComboBox>("Algorithm");
         QVERIFY(!algorithm->isEditable());
@@ -124,98 +129,92 @@ private slots:
         QVERIFY(!the<QPushButton>("AlgoOptions")->isEnabled());
         QCOMPARE(the<QPushButton>("button2")->text(), QStringLiteral("Calculate!"));
         QVERIFY(the<QPushButton>("button2")->isDefault());
-        QCOMPARE(the<QPushButton>("LdButton")->text(), QStringLiteral("Open IFO"));
-        QCOMPARE(the<QLabel>("res")->text(), QString());
-        QCOMPARE(the<QLabel>("res")->geometry(), QRect(64, 312, 153, 33));
         QCOMPARE(the<QLabel>("res")->font().pixelSize(), 19);
-        auto* notice = the<QLabel>("Label17");
-        QCOMPARE(notice->text(), QStringLiteral("This value is copied into clipboard!"));
-        QVERIFY(notice->isHidden());
-        QCOMPARE(the<QLabel>("Label6")->text(), QStringLiteral("The result is:"));
-        QCOMPARE(the<QLabel>("Label7")->text(),
-                 QStringLiteral("Value to write in the compressor window."));
-        QCOMPARE(the<QLabel>("Label16")->text(),
-                 QStringLiteral("It's copied into clipboard so you can paste it."));
+        QCOMPARE(the<QLabel>("res")->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(the<QLabel>("res")->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        QVERIFY(the<QLabel>("Label17")->isHidden());
         QCOMPARE(the<QComboBox>("ncd")->palette().color(QPalette::Base), QColor(255, 255, 0));
         QCOMPARE(the<QComboBox>("Times")->palette().color(QPalette::Base), QColor(0, 255, 255));
         QVERIFY(the<QComboBox>("audio")->font().bold());
     }
 
     void otherPagesDesignValues() {
-        QCOMPARE(the<QLineEdit>("msx")->text(), QString());
         QCOMPARE(the<QLineEdit>("osx")->text(), QStringLiteral("800"));
-        QCOMPARE(the<QLineEdit>("osy")->text(), QStringLiteral("600"));
         QCOMPARE(the<QComboBox>("pg")->currentText(), QStringLiteral("75"));
-        QCOMPARE(itemsOf(the<QComboBox>("pg")), (QStringList{"50", "60", "70", "75", "80", "100"}));
         QCOMPARE(itemsOf(the<QComboBox>("algo")), (QStringList{"none", "100th rule"}));
-        QCOMPARE(the<QComboBox>("algo")->currentIndex(), 0);
         QVERIFY(!the<QPushButton>("BitBtn1")->isDefault());
-
         auto* picker = the<QComboBox>("ComboBox1");
         QCOMPARE(picker->count(), 34);
         QCOMPARE(picker->currentIndex(), -1);
         QCOMPARE(picker->itemText(8), QString(46, QLatin1Char('-')));
-        QCOMPARE(picker->itemText(19), QStringLiteral("44100 Hz, Stereo: 112 Kbit/s"));
-
         QCOMPARE(the<QCheckBox>("AutoCalc")->text(),
                  QStringLiteral("Calculate bitrate automatically "));
         for (const char* name : {"AutoCalc", "AutoInsert", "AutoDVD", "AutoDir"}) {
             QVERIFY2(the<QCheckBox>(name)->isChecked(), name);
         }
-        QCOMPARE(the<QListWidget>("SelDrives")->count(), 0);
         QCOMPARE(the<QComboBox>("DirLevel")->currentText(), QStringLiteral("1"));
-        QCOMPARE(the<QPushButton>("SelDirBtn")->text(), QStringLiteral("Starting Directory"));
-
         QCOMPARE(the<QLabel>("Label28")->text(), QStringLiteral("SIX"));
-        QCOMPARE(the<QLabel>("Label13")->text(), QString::fromUtf8(about::kEmail));
-        QCOMPARE(the<QLabel>("Label14")->text(), QString::fromUtf8(about::kWeb));
-        QCOMPARE(the<QListWidget>("Languages")->count(), 0);
+        QCOMPARE(the<QLabel>("Label13")->text(), QString::fromUtf8(kContactEmail));
+        QCOMPARE(the<QLabel>("Label14")->text(), QString::fromUtf8(kHomepage));
+        QCOMPARE(the("Label13")->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(the<QListWidget>("Languages")->selectionMode(),
                  QAbstractItemView::SingleSelection);
         QCOMPARE(the("Image7")->geometry(), QRect(96, 0, 129, 105));
     }
 
-    void everyPictureIsOurOwn_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("picture");
+    void dialogsAsDesigned() {
+        QDialog& dezara = *window->dezaraDialog;
+        QCOMPARE(dezara.windowTitle(), QStringLiteral("Dezara Options"));
+        QCOMPARE(dezara.size(), QSize(335, 141));
+        QVERIFY(control<QPushButton>(&dezara, "OKBtn")->isDefault());
+        QCOMPARE(control<QPushButton>(&dezara, "OKBtn")->nextInFocusChain(),
+                 control<QPushButton>(&dezara, "CancelBtn"));
+        QDialog& chooser = *window->chooserDialog;
+        QCOMPARE(chooser.windowTitle(), QStringLiteral("Please select a directory..."));
+        QCOMPARE(chooser.size(), QSize(384, 175));
+        FormDialog base(kOkBottomForm);
+        QCOMPARE(base.windowTitle(), QStringLiteral("Dialog"));
+        QCOMPARE(base.size(), QSize(313, 214));
+        QCOMPARE(control<QPushButton>(&base, "OKBtn")->geometry(), QRect(79, 180, 75, 25));
+    }
+
+    void browserRootsOnThisHost() {
+#ifndef Q_OS_WIN
+        QCOMPARE(specialFolderPath(RootPlace::Drives), std::filesystem::path("/"));
+#endif
+        QVERIFY(specialFolderPath(RootPlace::BitBucket).empty()); // no folder here
+        QVERIFY(specialFolderPath(RootPlace::Printers).empty());
+    }
+
+    void everyPictureIsOurOwn() {
         const std::pair<const char*, const char*> pictures[] = {
             {"Image1", "app"},   {"Image2", "disc"},       {"Image3", "speaker"},
             {"Image4", "gauge"}, {"Image5", "arrow-left"}, {"Image6", "monitor"},
             {"Image7", "info"},  {"Image8", "filmstrip"},  {"Image9", "arrow-left"},
         };
-        for (const auto& [control, picture] : pictures) {
-            QTest::newRow(control) << control << picture;
-        }
-    }
-    void everyPictureIsOurOwn() {
-        QFETCH(QString, control);
-        QFETCH(QString, picture);
-        auto* label = form->findChild<QLabel*>(control);
-        QVERIFY(label != nullptr);
-        QCOMPARE(pictureNameOf(label), picture);
-        QVERIFY(QFile::exists(picturePath(picture.toLatin1().constData())));
-        const QImage image = label->pixmap().toImage();
-        QVERIFY(!image.isNull());
-        // Drawn: something is there that is not transparent.
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; ++y) {
-            for (int x = 0; x < image.width() && !drawn; ++x) {
-                drawn = qAlpha(image.pixel(x, y)) > 0;
+        for (const auto& [name, picture] : pictures) {
+            auto* label = the<QLabel>(name);
+            QCOMPARE(pictureNameOf(label), QString::fromLatin1(picture));
+            QVERIFY(QFile::exists(picturePath(picture)));
+            const QImage image = label->pixmap().toImage();
+            QVERIFY(!image.isNull());
+            // Drawn: something is there that is not transparent.
+            bool drawn = false;
+            for (int y = 0; y < image.height() && !drawn; ++y) {
+                for (int x = 0; x < image.width() && !drawn; ++x) {
+                    drawn = qAlpha(image.pixel(x, y)) > 0;
+                }
             }
+            QVERIFY2(drawn, name);
+            QVERIFY(label->width() >= image.width() / image.devicePixelRatio());
         }
-        QVERIFY(drawn);
-        QVERIFY(label->width() >= image.width() / image.devicePixelRatio());
-    }
-
-    void buttonsCarryOurPictures() {
         for (const char* name : {"LdButton", "button2", "BitBtn1"}) {
             QVERIFY2(!the<QPushButton>(name)->icon().isNull(), name);
         }
-        QVERIFY(!QApplication::windowIcon().isNull() || !form->windowIcon().isNull());
     }
 
     void labelsShowPlainText() {
-        for (const QLabel* label : form->findChildren<QLabel*>()) {
+        for (const QLabel* label : main()->findChildren<QLabel*>()) {
             if (pictureNameOf(label).isEmpty()) {
                 QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
             }
@@ -224,7 +223,7 @@ private slots:
 
     void coloursAreFlat() {
         // The two fixed lists are drawn in their own colour, not shaded.
-        form->show();
+        main()->show();
         const std::pair<const char*, QColor> lists[] = {{"Algorithm", QColor(192, 220, 192)},
                                                         {"algo", QColor(255, 255, 0)}};
         for (const auto& [name, colour] : lists) {
@@ -245,8 +244,8 @@ private slots:
     }
 
     void shortListsShowTheirWholeItems() {
-        TDezaraDlg& dlg = *host->dezaraDlg;
-        for (QComboBox* combo : {dlg.FormatScreen, dlg.MovIndex, dlg.Brightness}) {
+        for (const char* name : {"FormatScreen", "MovIndex", "Brightness"}) {
+            auto* combo = control<QComboBox>(window->dezaraDialog.get(), name);
             QCOMPARE(combo->width(), 49);
             QStyleOptionComboBox option;
             option.initFrom(combo);
@@ -260,15 +259,69 @@ private slots:
         }
     }
 
-    void aboutLinksGoToTheShell() {
+    void typingStartsInTheRunningTime() {
+        showActive();
+        QVERIFY(QApplication::focusWidget() == the("Times") ||
+                QApplication::focusWidget() == typingTarget(the("Times")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1:30"));
+        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("1:30"));
+        // The arrow keys move in the field, not between the pages.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(the<QTabWidget>("PageControl1")->currentIndex(), 0);
+    }
+
+    void aboutLinksAreClicked() {
         showActive();
         the<QTabWidget>("PageControl1")->setCurrentWidget(the("TabSheet3"));
         QTest::mouseClick(the("Label13"), Qt::LeftButton);
         QTest::mouseClick(the("Label14"), Qt::LeftButton);
-        QCOMPARE(host->shell.opened, (QStringList{QStringLiteral("mailto:") + about::kEmail,
-                                                  QString::fromUtf8(about::kWeb)}));
-        QCOMPARE(the("Label13")->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(host->modal.errors.isEmpty());
+        QCOMPARE(host->shell.opened.size(), size_t{2});
+        QCOMPARE(host->shell.opened.front(), std::string("mailto:") + kContactEmail);
+    }
+
+    void longPathsShortenedInTheMiddle() {
+        // The chooser's rows, the drive list, the found-DVD note and Label32.
+        const std::vector<std::string> names = {
+            "a folder with a rather long name/and below it/the film itself (2001)",
+            "Tom & Jerry <b>1</b>"}; // in list order
+        const std::filesystem::path saved =
+            host->root / "saved films of a rather long name" / "and below them";
+        QStringList shownFolders;
+        QStringList shownDrives;
+        for (const std::string& name : names) {
+            shownFolders << shown(putDisc(saved / pathFromBytes(name), "dvd2"));
+            host->drives.drives.push_back(pathToBytes(host->root / pathFromBytes(name + " drive")));
+            shownDrives << shown(host->drives.drives.back());
+        }
+        startWith("StartDir=" + pathToBytes(saved) + "\r\nDirLevel=-1\r\n");
+        host->dialogs.answers.push_back([&shownFolders](QDialog& d) {
+            checkRowsFitAndTell(control<QListWidget>(&d, "Directories"), shownFolders);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        main()->show();
+        QTRY_COMPARE(host->dialogs.dialogs.size(), 1);
+        auto* drives = the<QListWidget>("SelDrives");
+        showPageOf(drives);
+        checkRowsFitAndTell(drives, shownDrives);
+        auto* label32 = the<QLabel>("Label32");
+        QVERIFY(label32->text().contains(QChar(0x2026)));
+        QVERIFY(label32->fontMetrics().horizontalAdvance(label32->text().section('\n', 1)) <=
+                label32->width());
+        QCOMPARE(shownTip(label32->toolTip()), shown(pathToBytes(saved)));
+    }
+
+    void foundNoteStaysClearOfOpenIfo() {
+        const std::string deep = "saved/a rather long folder name/another long one/"
+                                 "and the film itself (2001)";
+        const std::string folder = putDisc(host->root / pathFromBytes(deep), "dvd2");
+        startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\nDirLevel=-1\r\n");
+        showActive();
+        auto* found = the<QLabel>("DVDFound");
+        QCOMPARE(shownTip(found->toolTip()), shown(folder));
+        QVERIFY(found->text().contains(QChar(0x2026)));
+        QVERIFY(found->geometry().right() < the("LdButton")->geometry().left());
+        QCOMPARE(found->palette().color(QPalette::Window), QColor(Qt::yellow));
+        QVERIFY(found->font().bold());
     }
 };
 

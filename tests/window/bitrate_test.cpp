@@ -76,8 +76,8 @@ TEST_F(Bitrate, WhatIsTypedIsWhatIsCalculated) {
         const char* typed;
         const char* result;
     };
-    for (const Case& c : {Case{size, "6", "-83"}, Case{size, "7", "-81"},
-                          Case{audio, "12", "1543"}, Case{ncd, "1", "1459"}}) {
+    for (const Case& c : {Case{size, "6", "-83"}, Case{size, "7", "-81"}, Case{audio, "12", "1543"},
+                          Case{ncd, "1", "1459"}}) {
         typeInputs("1:00:00", "1", "700", "96");
         type(c.field, c.typed);
         view().tick();
@@ -103,9 +103,9 @@ TEST_F(Bitrate, BadFieldShowsZeroNeverAnErrorBox) {
         const char* time;
         const char* cds;
     };
-    for (const Case& c : {Case{"trailing blank", "1:00:00", "2 "},
-                          Case{"fraction", "1:00:00", "2.5"}, Case{"empty", "1:00:00", ""},
-                          Case{"time beyond 32 bits", "99999999999", "1"}}) {
+    for (const Case& c :
+         {Case{"trailing blank", "1:00:00", "2 "}, Case{"fraction", "1:00:00", "2.5"},
+          Case{"empty", "1:00:00", ""}, Case{"time beyond 32 bits", "99999999999", "1"}}) {
         view().setText(res, "");
         typeInputs(c.time, c.cds, "700", "96");
         click(button2);

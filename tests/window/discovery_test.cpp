@@ -166,9 +166,9 @@ TEST_F(Discovery, ChooserAnswered) {
             EXPECT_EQ(text(DVDFound), "");
         } else {
             const std::string dir = c.loaded == 0 ? a : b;
-            const Items titles = c.loaded == 0 ? Items{"0h 00m 07s"}
-                                               : Items{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s",
-                                                       "0h 02m 05s"};
+            const Items titles =
+                c.loaded == 0 ? Items{"0h 00m 07s"}
+                              : Items{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"};
             EXPECT_EQ(items(), titles);
             EXPECT_EQ(tip(Times), displayUtf8(dir));
             EXPECT_EQ(tip(DVDFound), displayUtf8(dir));
@@ -213,9 +213,10 @@ TEST_F(Discovery, LimitThatIsNotAnIntegerEndsTheStartUp) {
     putDisc(media() / "saved", "dvd2");
     writeFile(host->exeDir / "de.lang", "[Language]\r\nLabel2=Wie viele CDs?\r\n");
     startWith(startDir("saved") + "DirLevel=abc\r\nLanguage=de.lang\r\n");
-    EXPECT_EQ(host->dialogs.errors, std::vector<std::string>{"'abc' is not a valid integer value."});
-    EXPECT_EQ(text(Label2), "How many CD?");      // the language steps skipped
-    EXPECT_EQ(form().FoundDirs().size(), 1u);     // the starting folder was examined
+    EXPECT_EQ(host->dialogs.errors,
+              std::vector<std::string>{"'abc' is not a valid integer value."});
+    EXPECT_EQ(text(Label2), "How many CD?");  // the language steps skipped
+    EXPECT_EQ(form().FoundDirs().size(), 1u); // the starting folder was examined
     EXPECT_TRUE(items().empty());
     view().activate();
     EXPECT_EQ(tip(DVDFound), displayUtf8(withSeparator(at("saved"))));

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "platform/encoding.h"
-#include "tests/support/fakeservices.h"
 #include "platform/pathtext.h"
+#include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
 #include "tests/window/fakeview.h"
 #include "window/appcontext.h"

@@ -45,18 +45,21 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
         std::set<std::string> controls;
     };
     const Page pages[] = {
-        {"TabSheet1", {"Label1", "Times", "DVDFound", "LdButton", "Label2", "ncd", "Label3",
-                       "size", "Label4", "Label5", "audio", "Label15", "Algorithm", "AlgoOptions",
-                       "button2", "Label6", "res", "Label17", "Label7", "Label16", "Image2",
-                       "Image3", "Image4"}},
-        {"TabSheet2", {"Label18", "msx", "Label22", "msy", "Label8", "Label19", "osx", "Label24",
-                       "osy", "Label20", "pg", "Label21", "algo", "BitBtn1", "Label25", "Res2",
-                       "Label26", "Res3", "Image5", "Image6", "Image8", "Image9"}},
+        {"TabSheet1", {"Label1",    "Times",       "DVDFound", "LdButton", "Label2", "ncd",
+                       "Label3",    "size",        "Label4",   "Label5",   "audio",  "Label15",
+                       "Algorithm", "AlgoOptions", "button2",  "Label6",   "res",    "Label17",
+                       "Label7",    "Label16",     "Image2",   "Image3",   "Image4"}},
+        {"TabSheet2",
+         {"Label18", "msx",     "Label22", "msy",     "Label8", "Label19", "osx",     "Label24",
+          "osy",     "Label20", "pg",      "Label21", "algo",   "BitBtn1", "Label25", "Res2",
+          "Label26", "Res3",    "Image5",  "Image6",  "Image8", "Image9"}},
         {"TabSheet5", {"Label23", "ComboBox1", "Label27"}},
-        {"TabSheet6", {"AutoCalc", "AutoInsert", "AutoDVD", "SelDrives", "AutoDir", "SelDirBtn",
-                       "Label32", "Label31", "DirLevel"}},
-        {"TabSheet3", {"Image1", "Label9", "Label28", "Label29", "Label30", "Label10", "Label11",
-                       "Label13", "Label12", "Label14"}},
+        {"TabSheet6",
+         {"AutoCalc", "AutoInsert", "AutoDVD", "SelDrives", "AutoDir", "SelDirBtn", "Label32",
+          "Label31", "DirLevel"}},
+        {"TabSheet3",
+         {"Image1", "Label9", "Label28", "Label29", "Label30", "Label10", "Label11", "Label13",
+          "Label12", "Label14"}},
         {"TabSheet4", {"Image7", "Languages"}},
     };
     for (const Page& page : pages) {
@@ -70,9 +73,9 @@ TEST(Forms, TranslatableCaptions) {
     // of the Dezara dialog; nothing of the chooser.
     std::size_t main = 0;
     for (const ControlSpec& c : kMainForm.controls) {
-        const bool captioned =
-            c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox ||
-            c.kind == ControlKind::Button || c.kind == ControlKind::PictureButton;
+        const bool captioned = c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox ||
+                               c.kind == ControlKind::Button ||
+                               c.kind == ControlKind::PictureButton;
         EXPECT_EQ(c.translatable, captioned) << c.name;
         main += c.translatable ? 1 : 0;
     }
@@ -102,8 +105,7 @@ TEST(Forms, DialogsAsDesigned) {
     };
     EXPECT_EQ(order(kDezaraForm), (std::vector<std::string>{"OKBtn", "CancelBtn", "FormatScreen",
                                                             "MovIndex", "Brightness"}));
-    EXPECT_EQ(order(kChooserForm),
-              (std::vector<std::string>{"OKBtn", "CancelBtn", "Directories"}));
+    EXPECT_EQ(order(kChooserForm), (std::vector<std::string>{"OKBtn", "CancelBtn", "Directories"}));
     for (const FormSpec* form : {&kOkBottomForm, &kDezaraForm, &kChooserForm}) {
         EXPECT_TRUE((*form)[form->idAt(form->indexOf("OKBtn"))].defaultButton);
         EXPECT_TRUE((*form)[form->idAt(form->indexOf("CancelBtn"))].cancelButton);

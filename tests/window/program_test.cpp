@@ -69,11 +69,10 @@ TEST_F(Program, LibraryStartsBeforeAndStopsAfterTheWindowWhichSavesFirst) {
     initResult = 1;
     FakeFrontEnd frontEnd(host);
     EXPECT_EQ(runProgram(frontEnd, host.context(), {&fakeInit, &fakeDone}), 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"init, windows: 0", "create Form1",
-                                               "create OKRightDlg", "create DezaraDlg",
-                                               "show Form1",
-                                               "loop, windows: 3, title: Kelm's Calc SIX.1a",
-                                               "done, windows: 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "init, windows: 0", "create Form1", "create OKRightDlg",
+                         "create DezaraDlg", "show Form1",
+                         "loop, windows: 3, title: Kelm's Calc SIX.1a", "done, windows: 0"}));
     EXPECT_TRUE(std::filesystem::exists(host.settingsPath()));
 }
 
@@ -112,8 +111,8 @@ TEST_F(Program, AboutLinksGoToTheShell) {
     FakeWindow window(host.context());
     window.view.click(mainControl("Label13"));
     window.view.click(mainControl("Label14"));
-    EXPECT_EQ(host.shell.opened, (std::vector<std::string>{std::string("mailto:") + kContactEmail,
-                                                           kHomepage}));
+    EXPECT_EQ(host.shell.opened,
+              (std::vector<std::string>{std::string("mailto:") + kContactEmail, kHomepage}));
     EXPECT_TRUE(host.dialogs.errors.empty());
 }
 

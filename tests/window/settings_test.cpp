@@ -124,9 +124,8 @@ TEST_F(SettingsFile, BooleanValues) {
         const char* value;
         bool checked;
     };
-    for (const Case& c : {Case{"0", false}, Case{"0x0", false}, Case{"1", true},
-                          Case{"-7", true}, Case{"yes", true}, Case{"false", true},
-                          Case{"", true}}) {
+    for (const Case& c : {Case{"0", false}, Case{"0x0", false}, Case{"1", true}, Case{"-7", true},
+                          Case{"yes", true}, Case{"false", true}, Case{"", true}}) {
         startWith(std::string("AutoDVD=") + c.value + "\r\n");
         EXPECT_EQ(view().checked(AutoDVD), c.checked) << c.value;
     }
@@ -162,9 +161,9 @@ TEST_F(SettingsFile, UnwritableFileKeepsTheOldOneAndShowsTheError) {
     fs::permissions(host->settingsPath(), fs::perms::owner_read | fs::perms::group_read);
     type(audio, "128");
     close(); // shutdown goes on after the error
-    EXPECT_EQ(host->dialogs.errors, std::vector<std::string>{"Unable to write to " +
-                                                             displayUtf8(pathToBytes(host->settingsPath())) +
-                                                             "."});
+    EXPECT_EQ(host->dialogs.errors,
+              std::vector<std::string>{"Unable to write to " +
+                                       displayUtf8(pathToBytes(host->settingsPath())) + "."});
     EXPECT_EQ(host->dialogs.captions, std::vector<std::string>{"Kelm's Calc SIX.1a"});
     EXPECT_EQ(saved(), "[Settings]\r\nAudioBitrate=64\r\n");
 }
@@ -221,8 +220,9 @@ TEST_F(SettingsFile, InstalledCopyKeepsItsFilesInTheUserFolders) {
     addLanguage(host->currentDir, "Here.lang", ""); // not listed when installed
 
     AppContext context = host->context();
-    context.places = programPlaces(
-        bin, host->currentDir, {pathToBytes(host->homeDir), pathToBytes(config), pathToBytes(data)});
+    context.places =
+        programPlaces(bin, host->currentDir,
+                      {pathToBytes(host->homeDir), pathToBytes(config), pathToBytes(data)});
     ASSERT_TRUE(context.places.installed);
     window = std::make_unique<FakeWindow>(context);
     EXPECT_EQ(view().items(Languages), (std::vector<std::string>{"Deutsch.lang", "Mein.lang"}));
@@ -343,7 +343,8 @@ TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
     view().pick(Languages, 0);
     EXPECT_EQ(text(Label2), "Wie viele CDs?");
     EXPECT_EQ(text(mainControl("Label3")), "zu ");
-    EXPECT_EQ(text(mainControl("Label18")), "Bildgr\xc3\xb6\xc3\x9f" "e des Films");
+    EXPECT_EQ(text(mainControl("Label18")), "Bildgr\xc3\xb6\xc3\x9f"
+                                            "e des Films");
 }
 
 TEST_F(SettingsFile, LanguageNameCannotLeaveTheExecutableFolder) {

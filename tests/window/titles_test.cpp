@@ -114,7 +114,8 @@ TEST_F(Titles, WithoutClearTitlesGather) {
 }
 
 TEST_F(Titles, ListOrderAndSelection) {
-    const fs::path a = writeFile(host->root / "a.ifo", makeIfo({{0, 0, 5}, {1, 52, 10}, {0, 3, 0}}));
+    const fs::path a =
+        writeFile(host->root / "a.ifo", makeIfo({{0, 0, 5}, {1, 52, 10}, {0, 3, 0}}));
     form().LoadIfoFile(a, true);
     EXPECT_EQ(items(), (Items{"0h 00m 05s", "0h 03m 00s", "1h 52m 10s"}));
     EXPECT_EQ(text(Times), "1h 52m 10s");

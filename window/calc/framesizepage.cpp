@@ -29,8 +29,7 @@ void FrameSizePage::setPictureSize(const PictureSize& size) {
 
 void FrameSizePage::BitBtn1Click() {
     try {
-        const FrameSizeInputs in{view_.text(msx), view_.text(msy), view_.text(osx),
-                                 view_.text(pg)};
+        const FrameSizeInputs in{view_.text(msx), view_.text(msy), view_.text(osx), view_.text(pg)};
         const FrameSize size = computeFrameSize(in);
         view_.setText(Res2, frameSizeText(size));
         if (view_.itemIndex(algo) == kHundredthRule) {

@@ -21,8 +21,7 @@ int TDezaraDlg::ShowLocalized(const std::filesystem::path& languageFile) {
 }
 
 DezaraOptions TDezaraDlg::options() const {
-    return {view_.itemIndex(FormatScreen), view_.itemIndex(MovIndex),
-            view_.itemIndex(Brightness)};
+    return {view_.itemIndex(FormatScreen), view_.itemIndex(MovIndex), view_.itemIndex(Brightness)};
 }
 
 void TDezaraDlg::setOptions(const DezaraOptions& options) {

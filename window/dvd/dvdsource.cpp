@@ -56,7 +56,8 @@ void DvdSource::showStartFolder(std::string_view prefix) {
     } else {
         std::string_view head = prefix;
         head.remove_suffix(head.size() - head.find_last_not_of(' ') - 1);
-        view_.setText(Label32, std::string(head) + "\n" + elideMiddle(view_, Label32, shown, width));
+        view_.setText(Label32,
+                      std::string(head) + "\n" + elideMiddle(view_, Label32, shown, width));
     }
     view_.setToolTip(Label32, shown);
 }
@@ -174,9 +175,8 @@ void DvdSource::choose(TOKRightDlg& chooser) {
 }
 
 void DvdSource::showFoundNote() {
-    view_.setTextStyle(DVDFound, {.background = colours::kYellow,
-                                  .textColour = colours::kBlack,
-                                  .bold = true});
+    view_.setTextStyle(
+        DVDFound, {.background = colours::kYellow, .textColour = colours::kBlack, .bold = true});
     const std::string shown = shownName(hint_);
     noteShown_ = hint_;
     view_.setText(DVDFound, elideMiddle(view_, DVDFound, shown, kFoundNoteWidth));

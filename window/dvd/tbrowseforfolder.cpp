@@ -20,18 +20,14 @@ constexpr std::array<std::pair<TBrowseFlag, std::uint32_t>, 7> kFlagBits{{
 
 // In the order of TBrowseLocation from bl_DESKTOP on.
 constexpr std::array<RootPlace, 23> kRootPlaces{
-    RootPlace::Desktop,          RootPlace::Programs,
-    RootPlace::Controls,         RootPlace::Printers,
-    RootPlace::Personal,         RootPlace::Favorites,
-    RootPlace::Startup,          RootPlace::Recent,
-    RootPlace::SendTo,           RootPlace::BitBucket,
-    RootPlace::StartMenu,        RootPlace::DesktopDirectory,
-    RootPlace::Drives,           RootPlace::Network,
-    RootPlace::NetHood,          RootPlace::Fonts,
-    RootPlace::Templates,        RootPlace::CommonStartMenu,
-    RootPlace::CommonPrograms,   RootPlace::CommonStartup,
-    RootPlace::CommonDesktopDirectory, RootPlace::AppData,
-    RootPlace::PrintHood,
+    RootPlace::Desktop,        RootPlace::Programs,      RootPlace::Controls,
+    RootPlace::Printers,       RootPlace::Personal,      RootPlace::Favorites,
+    RootPlace::Startup,        RootPlace::Recent,        RootPlace::SendTo,
+    RootPlace::BitBucket,      RootPlace::StartMenu,     RootPlace::DesktopDirectory,
+    RootPlace::Drives,         RootPlace::Network,       RootPlace::NetHood,
+    RootPlace::Fonts,          RootPlace::Templates,     RootPlace::CommonStartMenu,
+    RootPlace::CommonPrograms, RootPlace::CommonStartup, RootPlace::CommonDesktopDirectory,
+    RootPlace::AppData,        RootPlace::PrintHood,
 };
 static_assert(bl_PRINTHOOD - bl_DESKTOP + 1 == kRootPlaces.size());
 

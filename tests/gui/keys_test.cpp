@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys typed and pressed in the real Qt widgets, as a person does: what is
+// typed stays as typed, Enter, Space and Escape in the window and the
+// dialogs, the page keys, the lists by mouse and by arrow keys.
+#include "support.h"
+
+#include "tests/data/bitratecases.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace kelm;
+using namespace kelm::test;
+
+namespace {
+
+// How a user can end a dialog; every way but OK counts as Cancel.
+enum class Close {
+    OkClick,
+    CancelClick,
+    EnterOnOk,
+    SpaceOnOk,
+    EnterOnCancel,
+    SpaceOnCancel,
+    EnterInAList,
+    Escape,
+    CloseBox
+};
+
+void closeBy(QDialog& dialog, Close how) {
+    auto* ok = control<QPushButton>(&dialog, "OKBtn");
+    auto* cancel = control<QPushButton>(&dialog, "CancelBtn");
+    const auto press = [](QWidget* widget, Qt::Key key) {
+        widget->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget, key);
+    };
+    switch (how) {
+    case Close::OkClick:
+        QTest::mouseClick(ok, Qt::LeftButton);
+        break;
+    case Close::CancelClick:
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        break;
+    case Close::EnterOnOk:
+        press(ok, Qt::Key_Return);
+        break;
+    case Close::SpaceOnOk:
+        press(ok, Qt::Key_Space);
+        break;
+    case Close::EnterOnCancel:
+        press(cancel, Qt::Key_Return);
+        break;
+    case Close::SpaceOnCancel:
+        press(cancel, Qt::Key_Space);
+        break;
+    case Close::EnterInAList:
+        press(control(&dialog, "Brightness"), Qt::Key_Enter);
+        break;
+    case Close::Escape:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case Close::CloseBox:
+        dialog.close();
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Close)
+
+class KeysTest : public QtWindowTest {
+    Q_OBJECT
+
+private:
+    QString res() const { return the<QLabel>("res")->text(); }
+    void typeInputs(const QString& time, const QString& cds, const QString& size,
+                    const QString& audio) {
+        typeAndLeave(the("Times"), time);
+        typeAndLeave(the("ncd"), cds);
+        typeAndLeave(the("size"), size);
+        typeAndLeave(the("audio"), audio);
+    }
+    QTabWidget* pages() const { return the<QTabWidget>("PageControl1"); }
+
+private slots:
+    void init() {
+        QtWindowTest::init();
+        host->registry.existing = {kXvidKey, kDivxKey};
+        showActive();
+    }
+
+    void workedExamplesTypedAndPicked() {
+        for (const BitrateCase& c : kBitrateCases) {
+            typeInputs(QString::fromLatin1(c.time), QString::fromLatin1(c.cds),
+                       QString::fromLatin1(c.size), QString::fromLatin1(c.audio));
+            pickWithKeys(the<QComboBox>("Algorithm"), c.dezara ? 1 : 0);
+            if (c.dezara) {
+                host->dialogs.answers.push_back([c](QDialog& d) {
+                    pickWithKeys(control<QComboBox>(&d, "FormatScreen"), c.format);
+                    pickWithKeys(control<QComboBox>(&d, "MovIndex"), c.movement);
+                    pickWithKeys(control<QComboBox>(&d, "Brightness"), c.brightness);
+                    closeBy(d, Close::EnterOnOk);
+                });
+                QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
+            }
+            QTest::mouseClick(the("button2"), Qt::LeftButton);
+            QVERIFY2(res() == QString::number(c.result), c.name);
+            QCOMPARE(host->clipboard.text, std::to_string(c.result));
+            QVERIFY(!the("Label17")->isHidden());
+        }
+        QVERIFY(host->dialogs.errors.isEmpty());
+    }
+
+    void whatIsTypedIsWhatIsCalculated_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        // Each typed text begins an item of its list; the item is not used.
+        QTest::newRow("size 6, not 650") << "size"
+                                         << "6"
+                                         << "-83";
+        QTest::newRow("size 7, not 700") << "size"
+                                         << "7"
+                                         << "-81";
+        QTest::newRow("audio 12, not 128") << "audio"
+                                           << "12"
+                                           << "1543";
+        QTest::newRow("cds 1") << "ncd"
+                               << "1"
+                               << "1459";
+    }
+    void whatIsTypedIsWhatIsCalculated() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        const QByteArray name = field.toLatin1();
+        typeInputs("1:00:00", "1", "700", "96");
+        typeAndLeave(the(name.constData()), typed);
+        QCOMPARE(the<QComboBox>(name.constData())->currentText(), typed);
+        window->form->Timer1Timer();
+        QCOMPARE(res(), result);
+        // Enter in the field calculates with the typed text too.
+        typeInto(the(name.constData()), typed);
+        QTest::keyClick(typingTarget(the(name.constData())), Qt::Key_Return);
+        QCOMPARE(the<QComboBox>(name.constData())->currentText(), typed);
+        QCOMPARE(res(), result);
+    }
+
+    void aTypedTimeIsNotCompletedFromTheTitles() {
+        window->form->LoadIfoFile(
+            std::filesystem::path(KELM_TEST_DATA) / "dvd/shadok1/VIDEO_TS/VTS_08_0.IFO", true);
+        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2h 03m 55s"));
+        typeInputs("1", "1", "700", "96"); // "1" begins no title, "2" would
+        typeAndLeave(the("Times"), "2");
+        QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2"));
+        window->form->Timer1Timer();
+        QCOMPARE(res(), QStringLiteral("681"));        // 2 hours, not 2h 03m 55s
+        QCOMPARE(the<QComboBox>("Times")->count(), 1); // typing adds no item
+    }
+
+    void enterOnTheFirstPageCalculates() {
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        typingTarget(the("ncd"))->setFocus();
+        QTest::keyClick(typingTarget(the("ncd")), Qt::Key_Return);
+        QCOMPARE(res(), QStringLiteral("756"));
+        typeAndLeave(the("audio"), "96");
+        typeInto(the("Times"), "1h 45m 30s");
+        QTest::keyClick(typingTarget(the("Times")), Qt::Key_Enter);
+        QCOMPARE(res(), QStringLiteral("788"));
+        QCOMPARE(the<QComboBox>("Times")->count(), 0); // Enter adds nothing to the list
+    }
+
+    void enterPressesAFocusedButtonInstead() {
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        host->dialogs.fileAnswers.push_back(std::nullopt); // the open dialog is cancelled
+        the("LdButton")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("LdButton"), Qt::Key_Return);
+        QCOMPARE(host->dialogs.dialogs, QStringList{"open"});
+        QCOMPARE(res(), QString());
+    }
+
+    void enterOnAnotherPageDoesNotCalculate() {
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        pages()->setCurrentWidget(the("TabSheet2"));
+        typeInto(the("msx"), "720");
+        QTest::keyClick(the("msx"), Qt::Key_Return);
+        QCOMPARE(res(), QString());
+    }
+
+    void pageKeysFromEveryKindOfControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("page");
+        // An editable list, a fixed list, an edit, a check box, a button and
+        // a list box, on every page.
+        const std::pair<const char*, int> where[] = {
+            {"Times", 0},    {"Algorithm", 0}, {"button2", 0},   {"msx", 1},
+            {"pg", 1},       {"algo", 1},      {"BitBtn1", 1},   {"ComboBox1", 2},
+            {"AutoCalc", 3}, {"DirLevel", 3},  {"SelDirBtn", 3}, {"Languages", 5},
+        };
+        for (const auto& [name, page] : where) {
+            QTest::newRow(name) << QString::fromLatin1(name) << page;
+        }
+    }
+    void pageKeysFromEveryKindOfControl() {
+        QFETCH(QString, control);
+        QFETCH(int, page);
+        const QByteArray name = control.toLatin1();
+        QWidget* widget = the(name.constData());
+        host->dialogs.folderAnswers.clear();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int step;
+        } keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                    {Qt::Key_PageDown, Qt::ControlModifier, 1},
+                    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                    {Qt::Key_PageUp, Qt::ControlModifier, -1}};
+        QtFormView& view = window->main->view();
+        const ControlId id = view.controlOf(widget).value();
+        for (const auto& key : keys) {
+            showPageOf(widget);
+            QCOMPARE(pages()->currentIndex(), page);
+            widget->setFocus(Qt::TabFocusReason);
+            const std::string text = view.text(id);
+            const int item = view.itemIndex(id);
+            QTest::keyClick(typingTarget(widget), key.key, key.modifiers);
+            QCOMPARE(pages()->currentIndex(), (page + key.step + 6) % 6);
+            QCOMPARE(view.text(id), text);
+            // An editable list's value is its text; leaving it may mark the
+            // item that text is, which changes nothing.
+            if (!qobject_cast<QComboBox*>(widget) ||
+                !qobject_cast<QComboBox*>(widget)->isEditable()) {
+                QCOMPARE(view.itemIndex(id), item);
+            }
+        }
+        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("96"));
+        QVERIFY(host->dialogs.errors.isEmpty());
+    }
+
+    void closingTheDezaraDialog_data() {
+        QTest::addColumn<Close>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK clicked") << Close::OkClick << true;
+        QTest::newRow("Enter on OK") << Close::EnterOnOk << true;
+        QTest::newRow("Space on OK") << Close::SpaceOnOk << true;
+        QTest::newRow("Enter in a list") << Close::EnterInAList << true;
+        QTest::newRow("Cancel clicked") << Close::CancelClick << false;
+        QTest::newRow("Enter on Cancel") << Close::EnterOnCancel << false;
+        QTest::newRow("Space on Cancel") << Close::SpaceOnCancel << false;
+        QTest::newRow("Esc") << Close::Escape << false;
+        QTest::newRow("close box") << Close::CloseBox << false;
+    }
+    void closingTheDezaraDialog() {
+        QFETCH(Close, how);
+        QFETCH(bool, kept);
+        window->dezara->setOptions({1, 3, 4}); // a choice confirmed earlier
+        host->dialogs.answers.push_back([how](QDialog& d) {
+            auto* format = control<QComboBox>(&d, "FormatScreen");
+            format->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(format, Qt::Key_Down);
+            auto* movement = control<QComboBox>(&d, "MovIndex");
+            movement->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(movement, Qt::Key_Home);
+            closeBy(d, how);
+        });
+        pickWithKeys(the<QComboBox>("Algorithm"), 1);
+        QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
+        QCOMPARE(host->dialogs.dialogs, QStringList{"Dezara Options"});
+        const DezaraOptions now = window->dezara->options();
+        const DezaraOptions expected = kept ? DezaraOptions{2, 0, 4} : DezaraOptions{1, 3, 4};
+        QCOMPARE(now.formatScreen, expected.formatScreen);
+        QCOMPARE(now.movIndex, expected.movIndex);
+        QCOMPARE(now.brightness, expected.brightness);
+    }
+
+    void audioChoiceByMouse() {
+        pages()->setCurrentWidget(the("TabSheet5"));
+        typeAndLeave(the("audio"), "999");
+        auto* picker = the<QComboBox>("ComboBox1");
+        const auto pick = [picker](int row) {
+            picker->showPopup();
+            QAbstractItemView* view = picker->view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            view->scrollTo(view->model()->index(row, 0));
+            const QRect rect = view->visualRect(view->model()->index(row, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        };
+        pick(19); // "44100 Hz, Stereo: 112 Kbit/s"
+        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("112"));
+        pick(1);
+        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("256"));
+        pick(8); // a separator writes nothing
+        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("256"));
+        QCOMPARE(the<QComboBox>("audio")->count(), 5); // only the text changes, not the list
+    }
+
+    void audioChoiceByArrowKeys() {
+        pages()->setCurrentWidget(the("TabSheet5"));
+        auto* picker = the<QComboBox>("ComboBox1");
+        picker->setFocus();
+        picker->setCurrentIndex(6); // "48000 Hz, Stereo: 112 Kbit/s", set quietly
+        const char* expected[] = {"96", "96", "64", "56"}; // items 7, 8 (separator), 9, 10
+        for (const char* value : expected) {
+            QTest::keyClick(picker, Qt::Key_Down);
+            QCOMPARE(the<QComboBox>("audio")->currentText(), QString::fromLatin1(value));
+        }
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(the<QComboBox>("audio")->currentText(), QStringLiteral("64"));
+    }
+
+    void aChosenLanguageCannotBeUnchosen() {
+        writeFile(host->exeDir / "a.lang", "[Language]\r\nLabel2=A2\r\n");
+        writeFile(host->currentDir / "a.lang", "");
+        writeFile(host->currentDir / "b.lang", "");
+        window.reset();
+        window = std::make_unique<QtWindow>(host->context());
+        showActive();
+        pages()->setCurrentWidget(the("TabSheet4"));
+        auto* languages = the<QListWidget>("Languages");
+        const auto click = [languages](int row, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::mouseClick(languages->viewport(), Qt::LeftButton, modifiers,
+                              languages->visualItemRect(languages->item(row)).center());
+        };
+        click(0);
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("A2"));
+        // A translated label that fits its text follows its new length.
+        QCOMPARE(the("Label2")->width(), the("Label2")->sizeHint().width());
+        click(0, Qt::ControlModifier); // Ctrl+click
+        QVERIFY(languages->item(0)->isSelected());
+        languages->setFocus();
+        QTest::keyClick(languages, Qt::Key_Space, Qt::ControlModifier); // Ctrl+Space
+        QVERIFY(languages->item(0)->isSelected());
+        QTest::keyClick(languages, Qt::Key_Down); // "b.lang", by keyboard
+        QVERIFY(languages->item(1)->isSelected());
+        window.reset();
+        std::ifstream saved(host->settingsPath(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(saved), {}};
+        QVERIFY(text.find("Language=b.lang\r\n") != std::string::npos);
+    }
+
+    void chooserAnsweredWithKeys_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>(
+            "how"); // 0 Enter, 1 Space on OK, 2 double click, 3 Enter on Cancel, 4 Esc
+        QTest::addColumn<int>("loaded"); // -1: nothing
+        QTest::newRow("second row, Enter") << 1 << 0 << 1;
+        QTest::newRow("first row, Enter") << 0 << 0 << 0;
+        QTest::newRow("second row, Space on OK") << 1 << 1 << 1;
+        QTest::newRow("second row, double click") << 1 << 2 << 1;
+        QTest::newRow("second row, Enter on Cancel") << 1 << 3 << -1;
+        QTest::newRow("second row, Esc") << 1 << 4 << -1;
+        QTest::newRow("no row, Enter") << -1 << 0 << -1;
+    }
+    void chooserAnsweredWithKeys() {
+        QFETCH(int, row);
+        QFETCH(int, how);
+        QFETCH(int, loaded);
+        const std::filesystem::path saved = host->root / "saved";
+        putDisc(saved / "a", "dvd2");
+        putDisc(saved / "b", "dvd1");
+        startWith("StartDir=" + pathToBytes(saved) + "\r\n");
+        bool okFocused = false;
+        host->dialogs.answers.push_back([&okFocused, row, how](QDialog& d) {
+            auto* list = control<QListWidget>(&d, "Directories");
+            auto* ok = control<QPushButton>(&d, "OKBtn");
+            okFocused = QApplication::focusWidget() == ok && list->currentRow() == -1 &&
+                        list->selectedItems().isEmpty();
+            if (row >= 0) {
+                // Shift+Tab from OK to the list, where no row is current yet;
+                // Down goes to the first row, and on.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), list);
+                for (int i = 0; i <= row; ++i) {
+                    QTest::keyClick(list, Qt::Key_Down);
+                }
+                QVERIFY(list->item(row)->isSelected());
+            }
+            switch (how) {
+            case 0:
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            case 1:
+                ok->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(ok, Qt::Key_Space);
+                break;
+            case 2: {
+                // A double click is a click and a second one that doubles it.
+                const QPoint at = list->visualItemRect(list->item(row)).center();
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+                break;
+            }
+            case 3: {
+                auto* cancel = control<QPushButton>(&d, "CancelBtn");
+                cancel->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(cancel, Qt::Key_Return);
+                break;
+            }
+            default:
+                QTest::keyClick(&d, Qt::Key_Escape);
+                break;
+            }
+        });
+        main()->show();
+        QTRY_COMPARE(host->dialogs.dialogs.size(), 1);
+        QVERIFY(okFocused);
+        auto* times = the<QComboBox>("Times");
+        if (loaded < 0) {
+            QCOMPARE(times->count(), 0);
+        } else {
+            QCOMPARE(times->count(), loaded == 0 ? 1 : 4);
+            QCOMPARE(times->currentText(),
+                     loaded == 0 ? QStringLiteral("0h 00m 07s") : QStringLiteral("0h 02m 05s"));
+        }
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "keys_test.moc"
