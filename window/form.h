@@ -31,6 +31,7 @@ enum class ControlKind : std::uint8_t {
     Panel,     // static text panel with a bevel (the result panels)
     Picture,   // decorative picture
     Bevel,     // framed box
+    Memo,      // read-only text of many lines
 };
 
 // A colour of the design: a fixed one, or one of the system's.
@@ -117,7 +118,7 @@ struct ControlSpec {
     int maxWidth = 0;           // a label whose text may not grow past this width
 };
 
-enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser };
+enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet };
 
 // A control of one form, by its row in the form's table.
 struct ControlId {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionComplex>
@@ -258,6 +259,14 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
         return makePanel(spec, parent);
     case ControlKind::Picture:
         return makePicture(spec, parent);
+    case ControlKind::Memo: {
+        auto* memo = new QPlainTextEdit(parent);
+        memo->setReadOnly(true);
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        applyLook(memo, spec);
+        memo->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        return memo;
+    }
     case ControlKind::Bevel: {
         auto* bevel = new QFrame(parent);
         bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);

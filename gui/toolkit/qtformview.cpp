@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -117,6 +118,9 @@ std::string QtFormView::text(ControlId control) const {
     if (auto* label = qobject_cast<QLabel*>(w)) {
         return utf8Text(label->text());
     }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        return utf8Text(memo->toPlainText());
+    }
     return {};
 }
 
@@ -131,6 +135,8 @@ void QtFormView::setText(ControlId control, std::string_view text) {
         edit->setText(qtText(text));
     } else if (form_[control].kind == ControlKind::Panel) {
         static_cast<QLabel*>(w)->setText(qtText(text));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setPlainText(qtText(text));
     } else {
         setCaption(w, qtText(text));
     }

@@ -24,7 +24,8 @@ std::vector<std::string> namesOn(const FormSpec& form, std::string_view parent) 
 }
 
 TEST(Forms, NamesAreUniqueAndParentsExist) {
-    for (const FormSpec* form : {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm}) {
+    for (const FormSpec* form :
+         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm}) {
         std::set<std::string_view> seen;
         for (const ControlSpec& c : form->controls) {
             EXPECT_TRUE(seen.insert(c.name).second) << form->name << ": " << c.name;
@@ -45,14 +46,15 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
         std::set<std::string> controls;
     };
     const Page pages[] = {
-        {"TabSheet1", {"Label1",    "Times",       "DVDFound", "LdButton", "Label2", "ncd",
-                       "Label3",    "size",        "Label4",   "Label5",   "audio",  "Label15",
-                       "Algorithm", "AlgoOptions", "button2",  "Label6",   "res",    "Label17",
-                       "Label7",    "Label16",     "Image2",   "Image3",   "Image4"}},
+        {"TabSheet1",
+         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",  "ncd",       "Label3",
+          "size",    "Label4", "Label5",   "audio",    "Label15", "Algorithm", "AlgoOptions",
+          "button2", "Label6", "res",      "Label17",  "Label7",  "Label16",   "Image2",
+          "Image3",  "Image4", "SheetBtn", "FitNote"}},
         {"TabSheet2",
          {"Label18", "msx",     "Label22", "msy",     "Label8", "Label19", "osx",     "Label24",
           "osy",     "Label20", "pg",      "Label21", "algo",   "BitBtn1", "Label25", "Res2",
-          "Label26", "Res3",    "Image5",  "Image6",  "Image8", "Image9"}},
+          "Label26", "Res3",    "Image5",  "Image6",  "Image8", "Image9",  "BppNote"}},
         {"TabSheet5", {"Label23", "ComboBox1", "Label27"}},
         {"TabSheet6",
          {"AutoCalc", "AutoInsert", "AutoDVD", "SelDrives", "AutoDir", "SelDirBtn", "Label32",
@@ -69,17 +71,18 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
 }
 
 TEST(Forms, TranslatableCaptions) {
-    // Every label, check box and button of the main window, and the labels
-    // of the Dezara dialog; nothing of the chooser.
+    // Every label, check box and button of the main window but the note the
+    // program writes itself, and the labels of the Dezara dialog; nothing of
+    // the chooser.
     std::size_t main = 0;
     for (const ControlSpec& c : kMainForm.controls) {
         const bool captioned = c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox ||
                                c.kind == ControlKind::Button ||
                                c.kind == ControlKind::PictureButton;
-        EXPECT_EQ(c.translatable, captioned) << c.name;
+        EXPECT_EQ(c.translatable, captioned && c.name != "BppNote") << c.name;
         main += c.translatable ? 1 : 0;
     }
-    EXPECT_EQ(main, 42u);
+    EXPECT_EQ(main, 42u + 2u); // the design's, and the sheet's button and warning
     for (const ControlSpec& c : kDezaraForm.controls) {
         EXPECT_EQ(c.translatable, c.name.starts_with("RLabel")) << c.name;
     }
