@@ -28,20 +28,20 @@ SettingValue firstStart(const SettingKey& row, std::string_view defaultStartDir)
 
 } // namespace
 
-const std::string& Settings::text(std::string_view key) const {
-    return std::get<std::string>(values[settingIndex(key)]);
+const std::string& Settings::text(SettingName key) const {
+    return std::get<std::string>(values[key.index()]);
 }
 
-std::int32_t Settings::index(std::string_view key) const {
-    return std::get<std::int32_t>(values[settingIndex(key)]);
+std::int32_t Settings::index(SettingName key) const {
+    return std::get<std::int32_t>(values[key.index()]);
 }
 
-bool Settings::flag(std::string_view key) const {
-    return std::get<bool>(values[settingIndex(key)]);
+bool Settings::flag(SettingName key) const {
+    return std::get<bool>(values[key.index()]);
 }
 
-void Settings::set(std::string_view key, SettingValue value) {
-    values[settingIndex(key)] = std::move(value);
+void Settings::set(SettingName key, SettingValue value) {
+    values[key.index()] = std::move(value);
 }
 
 std::string defaultStartFolder(const std::string& homeFolder) {

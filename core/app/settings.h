@@ -71,8 +71,19 @@ constexpr std::size_t settingIndex(std::string_view key) {
     throw std::logic_error("no such setting");
 }
 
-constexpr std::string_view firstStartValue(std::string_view key) {
-    return kSettingKeys[settingIndex(key)].firstStart;
+// A key of the table, checked while compiling: a misspelt key does not build.
+class SettingName {
+public:
+    consteval SettingName(const char* key) : index_(settingIndex(key)) {}
+    consteval SettingName(std::string_view key) : index_(settingIndex(key)) {}
+    constexpr std::size_t index() const { return index_; }
+
+private:
+    std::size_t index_;
+};
+
+constexpr std::string_view firstStartValue(SettingName key) {
+    return kSettingKeys[key.index()].firstStart;
 }
 
 using SettingValue = std::variant<std::string, std::int32_t, bool>;
@@ -83,10 +94,10 @@ struct Settings {
     std::array<SettingValue, kSettingKeys.size()> values;
     std::vector<bool> driveChecks; // per drive list position
 
-    const std::string& text(std::string_view key) const;
-    std::int32_t index(std::string_view key) const;
-    bool flag(std::string_view key) const;
-    void set(std::string_view key, SettingValue value);
+    const std::string& text(SettingName key) const;
+    std::int32_t index(SettingName key) const;
+    bool flag(SettingName key) const;
+    void set(SettingName key, SettingValue value);
 };
 
 // "C:\" on Windows; elsewhere the home folder with a closing separator.
