@@ -59,8 +59,9 @@ std::optional<std::string> variable(const char* name) {
 
 ProgramPlaces hostProgramPlaces() {
     std::error_code ec;
-    return programPlaces(executableFolder(), std::filesystem::current_path(ec),
-                         {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
+    return programPlaces(
+        executableFolder(), std::filesystem::current_path(ec),
+        {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
 }
 
 } // namespace kelm

@@ -34,7 +34,7 @@ struct SettingKey {
     SettingKind kind;
     std::string_view firstStart; // the value without a settings file
     std::string_view control;    // where it is read into and written from
-    bool writtenLast = false;    // after every other key, and only when not empty
+    bool writtenLast = false;    // after every other key, and only when it has a value
 };
 
 // In the order the keys are read. "StartDir" starts at the host's default
@@ -92,6 +92,9 @@ struct Settings {
     // One value per row of kSettingKeys: a string for Text and Bytes, an
     // integer for ItemIndex, a bool for Boolean.
     std::array<SettingValue, kSettingKeys.size()> values;
+    // Whether a key written last has a value to write (the language: whether
+    // an entry of the list is selected; the built-in one has the empty name).
+    std::array<bool, kSettingKeys.size()> hasValue{};
     std::vector<bool> driveChecks; // per drive list position
 
     const std::string& text(SettingName key) const;
@@ -115,7 +118,7 @@ Settings readSettings(const IniFile& file, std::size_t driveCount,
                       std::string_view defaultStartDir);
 
 // Writes every key in order, then the drive check marks, then the keys
-// written last ("Language") when they hold a value.
+// written last ("Language") that have a value (see Settings::hasValue).
 void writeSettings(IniFile& file, const Settings& settings);
 
 } // namespace kelm
