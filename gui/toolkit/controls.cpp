@@ -172,8 +172,12 @@ QWidget* makeCombo(const ControlSpec& spec, QWidget* parent) {
     applyLook(combo, spec);
     if (spec.flat) {
         // Drawn flat in its own colour, not with the style's shading.
+        // With the keyboard's focus it is framed in the highlight colour: a
+        // style sheet takes the style's own focus frame away.
         combo->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid "
-                                            "palette(mid); padding: 1px 2px; }")
+                                            "palette(mid); padding: 1px 2px; }"
+                                            "QComboBox:focus { border: 2px solid palette(highlight);"
+                                            " padding: 0px 1px; }")
                                  .arg(qtColour(spec.background).name()));
     }
     if (spec.narrowArrow) {
