@@ -330,8 +330,11 @@ private slots:
         QCOMPARE(languages->item(0)->text(), QStringLiteral("English")); // the built-in
         click(1);
         QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("A2"));
-        // A translated label that fits its text follows its new length.
+        // A translated label that fits its text follows its new length, at
+        // the latest when its page is shown.
+        showPageOf(the("Label2"));
         QCOMPARE(the("Label2")->width(), the("Label2")->sizeHint().width());
+        pages()->setCurrentWidget(the("TabSheet4"));
         click(1, Qt::ControlModifier); // Ctrl+click
         QVERIFY(languages->item(1)->isSelected());
         languages->setFocus();

@@ -192,8 +192,10 @@ private slots:
             {"Image4", "gauge"}, {"Image5", "arrow-left"}, {"Image6", "monitor"},
             {"Image7", "info"},  {"Image8", "filmstrip"},  {"Image9", "arrow-left"},
         };
+        showActive();
         for (const auto& [name, picture] : pictures) {
             auto* label = the<QLabel>(name);
+            showPageOf(label); // drawn when first shown
             QCOMPARE(pictureNameOf(label), QString::fromLatin1(picture));
             QVERIFY(QFile::exists(picturePath(picture)));
             const QImage image = label->pixmap().toImage();
