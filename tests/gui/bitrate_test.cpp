@@ -167,20 +167,23 @@ private slots:
         // 1h 45m 30s on 700 MB with audio 128 gives 756.
         typeInputs("1h 45m 30s", "1", "700", "128");
         form->Button2Click();
+        // bit/s for XviD before 1.0 and DivX 4, then kbit/s for XviD 1.x.
         const std::vector<FakeRegistry::Write> first{{kXvidKey, "rc_bitrate", 756000},
-                                                     {kDivxKey, "Bitrate", 756000}};
+                                                     {kDivxKey, "Bitrate", 756000},
+                                                     {kXvidKey, "bitrate", 756}};
         QVERIFY(host->registry.writes == first);
         QCOMPARE(form->LastInsertedBitrate(), 756);
 
         form->Button2Click(); // the same result is not written again
-        QCOMPARE(host->registry.writes.size(), size_t{2});
+        QCOMPARE(host->registry.writes.size(), size_t{3});
         QCOMPARE(host->clipboard.sets, 2);
 
         typeAndLeave(the("audio"), "96");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("788"));
-        QCOMPARE(host->registry.writes.size(), size_t{4});
-        QCOMPARE(host->registry.writes.back().value, 788000u);
+        QCOMPARE(host->registry.writes.size(), size_t{6});
+        QCOMPARE(host->registry.writes.at(3).value, 788000u);
+        QCOMPARE(host->registry.writes.back().value, 788u);
         QCOMPARE(host->registry.openKeys, 0);
     }
 
@@ -199,14 +202,14 @@ private slots:
         typeAndLeave(the("audio"), "96");
         form->Button2Click();
         QCOMPARE(res(), QStringLiteral("788"));
-        QCOMPARE(host->registry.writes.size(), size_t{2});
+        QCOMPARE(host->registry.writes.size(), size_t{3});
         QCOMPARE(form->LastInsertedBitrate(), 756);
 
         // Back on: a result equal to the last written one stays unwritten.
         clickCheckBox(check("AutoInsert"));
         typeAndLeave(the("audio"), "128");
         form->Button2Click();
-        QCOMPARE(host->registry.writes.size(), size_t{2});
+        QCOMPARE(host->registry.writes.size(), size_t{3});
     }
 
     void missingKeysAreNoError() {
