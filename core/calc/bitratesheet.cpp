@@ -198,13 +198,13 @@ void fileLines(std::vector<std::string>& out, const FitReport& r, std::int32_t f
 
     const CdCapacity& c = r.capacity;
     if (c.disc) {
-        out.push_back("one CD: size " + num(c.sizeMb) + " is the " + num(c.disc->minutes) +
-                      "-minute CD-R, " + num(c.disc->minutes) + " x 60 s x " +
-                      num(kCdSectorsPerSecond) + " sectors a second = " + num(c.disc->sectors) +
-                      " sectors x " + num(kCdSectorBytes) + " bytes = " + num(c.bytesPerCd) +
-                      " bytes (2048 user bytes a data sector)");
+        out.push_back("one CD: " + num(c.sizeMb) + " is the " + num(c.disc->minutes) +
+                      "-minute CD-R: " + num(c.disc->minutes) + " min x 60 x " +
+                      num(kCdSectorsPerSecond) + " = " + num(c.disc->sectors) + " sectors of " +
+                      num(kCdSectorBytes) + " bytes = " + num(c.bytesPerCd) +
+                      " bytes (75 sectors a second)");
     } else {
-        out.push_back("one CD: size " + num(c.sizeMb) + " x " + num(kBytesPerMb) + " = " +
+        out.push_back("one CD: " + num(c.sizeMb) + " x " + num(kBytesPerMb) + " = " +
                       num(c.bytesPerCd) +
                       " bytes (no CD-R of this size: a MB counted as the formulas count it)");
     }
