@@ -102,10 +102,10 @@ std::int32_t dezaraLines(std::vector<std::string>& out, const RunningTime& t,
                   num(s.totalMb) + " MB");
     out.push_back("N = g x 1000 - A x m = " + num(s.totalMb) + " x 1000 - " + num(s.audioTerm) +
                   " x " + num(s.minutes) + " = " + num(s.n));
-    out.push_back("f = N / (m x " + std::string(kDezaraFactorText) + ") = " + num(s.n) + " / " +
+    out.push_back("f = N / (m x " + decimalText(kDezaraFactor, 2) + ") = " + num(s.n) + " / " +
                   real(s.divisor) + " = " + real(s.quotient) +
                   ", rounded to the nearest (halves to even) = " + num(s.base) + " (" +
-                  std::string(kDezaraFactorText) + ": the heuristic's factor)");
+                  decimalText(kDezaraFactor, 2) + ": the heuristic's factor)");
     std::string width = "r = osx x pg / 100 = " + num(output.osx) + " x " + num(output.pg) +
                         " / 100 = " + num(s.rawWidth) + " px";
     if (s.width != s.rawWidth) {

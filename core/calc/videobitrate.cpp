@@ -15,8 +15,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-constexpr long double kDezaraFactor = 7.45L;
-
 // Infinite and undefined values fail the range test too (NaN compares false).
 std::int32_t toInt32(long double value) {
     if (!(value >= std::numeric_limits<std::int32_t>::min() &&

@@ -120,8 +120,8 @@ struct DezaraSteps {
 
 inline constexpr std::int32_t kDezaraWidthLimit = 720;
 inline constexpr std::int32_t kDezaraResultLimit = 10000;
-// The heuristic's factor, as it is written: the sheet shows this text.
-inline constexpr std::string_view kDezaraFactorText = "7.45";
+// The heuristic's factor: the extended-precision value nearest to 7.45.
+inline constexpr long double kDezaraFactor = 7.45L;
 
 DezaraSteps dezaraSteps(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
                         const DezaraOptions& options);
