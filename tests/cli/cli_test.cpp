@@ -127,18 +127,26 @@ TEST(CliBitrate, SheetLinesForScripts) {
 }
 
 TEST(CliBitrate, SheetSaysWhereTheFrameRateCameFrom) {
-    const Args args{"bitrate", "--time", "1:00:00", "--sheet"};
-    EXPECT_EQ(lineWith(cli(args).out, "frame rate: "),
-              "frame rate: 25 fps (PAL), assumed: the running time did not come from a title "
-              "file");
-    Args given = args;
-    given.insert(given.end(), {"--frame-rate", "25"});
-    EXPECT_EQ(lineWith(cli(given).out, "frame rate: "), "frame rate: 25 fps (PAL), as given");
-    given.back() = "29.97";
-    EXPECT_EQ(lineWith(cli(given).out, "frame rate: "),
-              "frame rate: 30000/1001 = 29.97 fps (NTSC), as given");
+    struct Case {
+        Args more;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{}, "frame rate: 25 fps (PAL), assumed: the running time did not come from a title file"},
+        {{"--frame-rate", "25"}, "frame rate: 25 fps (PAL), as given"},
+        {{"--frame-rate", "29.97"}, "frame rate: 30000/1001 = 29.97 fps (NTSC), as given"},
+    };
+    for (const Case& c : cases) {
+        Args args{"bitrate", "--time", "1:00:00", "--sheet"};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const auto run = cli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lineWith(run.out, "frame rate: "), c.line) << run.out;
+    }
     // Without --sheet the rate changes nothing.
-    EXPECT_EQ(cli({"bitrate", "--time", "1:00:00", "--frame-rate", "29.97"}).out, "1459\n");
+    const auto plain = cli({"bitrate", "--time", "1:00:00", "--frame-rate", "29.97"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "1459\n");
 }
 
 struct CliCase {
