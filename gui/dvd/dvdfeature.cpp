@@ -4,6 +4,7 @@
 #include "core/dvd/discovery.h"
 #include "core/dvd/dvdsearch.h"
 #include "gui/app/controls.h"
+#include "gui/app/errorbox.h"
 #include "gui/app/pictures.h"
 #include "gui/dvd/tbrowseforfolder.h"
 #include "gui/dvd/titlelist.h"
@@ -142,6 +143,10 @@ void DvdFeature::searchAtStartUp() {
     if (discovery_.drive) {
         setHint(*discovery_.drive, true);
     }
+    if (discovery_.loadError && needs_.modal != nullptr) {
+        // Told now, and the start goes on.
+        runGuarded(*needs_.modal, [this] { std::rethrow_exception(discovery_.loadError); });
+    }
     if (discovery_.error) {
         std::rethrow_exception(discovery_.error);
     }
@@ -173,7 +178,7 @@ std::filesystem::path DvdFeature::openFolder() const {
         return lastOpened_->parent_path();
     }
     if (loadedAtStart_) {
-        return pathFromBytes(*loadedAtStart_);
+        return pathFromBytes(folderOfFind(*loadedAtStart_));
     }
     return pathFromBytes(startFolder_);
 }

@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "gui/dvd/tbrowseforfolder.h"
+#include "tests/support/dvdimages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -321,6 +322,41 @@ private slots:
         QCOMPARE(tip(found()), shown(withSeparator(at("saved"))));
         form.reset();
         QVERIFY(readFile(host->settingsPath()).find("DirLevel=abc\r\n") != std::string::npos);
+    }
+
+    void aSavedImageFoundAtStartLoadsAndOpenIfoStartsBesideIt() {
+        if (!fs::exists(kGenisoimage)) {
+            QSKIP("genisoimage is not installed");
+        }
+        const fs::path image = media() / "saved" / "Film\xe9.iso";
+        fs::create_directories(image.parent_path());
+        QVERIFY(makeDiscImage("dvd2", image, true));
+        startWith(startDir("saved"));
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
+        form->FormActivate();
+        QCOMPARE(tip(found()), shown(pathToBytes(image)));
+        host->modal.fileAnswers.push_back(std::nullopt);
+        form->LdButtonClick();
+        QCOMPARE(pathToBytes(host->modal.openFolders.at(0)), withSeparator(at("saved")));
+    }
+
+    void aDamagedImageFoundAtStartIsToldAndTheStartGoesOn() {
+        if (!fs::exists(kGenisoimage)) {
+            QSKIP("genisoimage is not installed");
+        }
+        const fs::path image = media() / "saved" / "Cut.iso";
+        fs::create_directories(image.parent_path());
+        QVERIFY(makeDiscImage("dvd2", image, true));
+        std::string bytes = readFile(image);
+        bytes.resize(bytes.size() / 2);
+        writeFile(image, bytes);
+        writeFile(host->exeDir / "de.lang", "[Language]\r\nLabel2=Wie viele CDs?\r\n");
+        startWith(startDir("saved") + "Language=de.lang\r\n");
+        QCOMPARE(host->modal.errors.size(), 1);
+        QVERIFY(host->modal.errors[0].startsWith(QStringLiteral("Damaged DVD image ") +
+                                                 shown(pathToBytes(image)) + ": "));
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("Wie viele CDs?"));
+        QCOMPARE(times()->count(), 0);
     }
 
     void bothSearchesOffChangeNothing() {
