@@ -5,6 +5,7 @@
 // the same; damaged and hostile images give the error naming the image.
 #include "platform/dvdimage.h"
 #include "platform/encoding.h"
+#include "platform/imagevolume.h"
 #include "platform/pathtext.h"
 #include "tests/support/dvdimages.h"
 #include "tests/support/imagepatch.h"
@@ -256,6 +257,26 @@ TEST_F(ImageReader, ATitleFileLargerThanAnyIsNotRead) {
     Files expected = folderFiles(kDvd / "dvd1" / "VIDEO_TS");
     expected["VTS_01_0.IFO"] = "(too large)";
     EXPECT_EQ(imageFiles(*disc), expected);
+}
+
+// However an image is made, reading it is bounded: a hostile image whose
+// entries all name the same large extent costs at most so much.
+TEST(ImageSectors, ReadingAnImageIsBounded) {
+    const std::vector<std::uint8_t> zeros(kMaxImageFileBytes + kSectorSize);
+    MemorySource source(zeros.data(), zeros.size());
+    ImageSectors sectors(source);
+    EXPECT_EQ(sectors.count(), kMaxImageFileBytes / kSectorSize + 1);
+    EXPECT_FALSE(sectors.tryRead(sectors.count()));
+    const FileLayout large{kMaxImageFileBytes, {{1, kMaxImageFileBytes, true}}, std::nullopt};
+    for (std::uint64_t read = 0; read < kMaxImageReadBytes; read += kMaxImageFileBytes) {
+        EXPECT_EQ(sectors.readFile(large, "the file").size(), kMaxImageFileBytes);
+    }
+    EXPECT_THROW(sectors.readFile(large, "the file"), ImageDamage);
+    EXPECT_THROW(sectors.read(0, "a sector"), ImageDamage);
+    // Extents not recorded read as zeros.
+    ImageSectors fresh(source);
+    const FileLayout sparse{3, {{0, 2, false}, {zeros.size(), 1, false}}, std::nullopt};
+    EXPECT_EQ(fresh.readFile(sparse, "the file"), std::vector<std::uint8_t>(3));
 }
 
 struct Damage {
