@@ -213,11 +213,11 @@ private:
             const std::uint32_t length = le32(area.data()) & 0x3FFFFFFF;
             const std::uint32_t kind = le32(area.data()) >> 30;
             const std::uint32_t block = le32(area.data() + 4);
-            if (step == 16) {
-                checkPartition(le16(area.data() + 8), what);
-            }
             if (length == 0) {
                 break; // the end of the list
+            }
+            if (step == 16) {
+                checkPartition(le16(area.data() + 8), what);
             }
             if (kind == 3) {
                 if (++hops > kMaxAllocationExtents) {
@@ -301,7 +301,7 @@ void readSequence(ImageSectors& sectors, std::uint32_t location, std::uint32_t l
     std::uint64_t end = sector + length / kSectorSize;
     while (sector < end) {
         if (--budget < 0) {
-            throw ImageDamage("its volume descriptors run in a loop");
+            throw ImageDamage("its volume descriptors run in a loop (or never end)");
         }
         const Sector descriptor = sectors.read(sector, "its volume descriptor sequence");
         switch (tagId(descriptor).value_or(0)) {

@@ -194,8 +194,11 @@ TEST_F(Images, ADirectoryRecordPointingOutsideTheImage) {
 
 TEST_F(Images, NamedAsTheirBytes) {
     // The test's folder is named in Windows-1252 on POSIX; the image too.
-    const std::string image = pathToBytes(dir / test::oddFolderName()) + "/Film\xe9.iso";
-    fs::create_directories(dir / test::oddFolderName());
+#ifdef _WIN32
+    const std::string image = pathToBytes(dir / u8"Film\u00e9.iso");
+#else
+    const std::string image = pathToBytes(dir / "Film\xe9.iso");
+#endif
     fs::copy_file(test::testImage("dvd2.iso"), pathFromBytes(image));
     TitleStore store;
     EXPECT_EQ(gather(loadImageTitles(pathFromBytes(image), store)), fromFolder("dvd2"));
