@@ -55,30 +55,36 @@ std::uint16_t crcItuT(const std::uint8_t* data, std::size_t size) {
     return crc;
 }
 
-// The identifier of the descriptor at `d` (with `available` bytes there)
-// when its tag's checksum holds and, where it records one, its CRC; an
-// unrecorded sector or noise gives nullopt.
-std::optional<std::uint16_t> tagId(const std::uint8_t* d, std::size_t available) {
-    if (available < kTagSize) {
-        return std::nullopt;
-    }
-    const std::size_t crcLength = le16(d + 10);
-    if (crcLength > available - kTagSize) {
-        return std::nullopt;
-    }
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    // A fuzzer cannot forge checksums; the structures behind them are what
-    // it is for.
+// A fuzzer cannot forge checksums and CRCs; the structures behind them are
+// what it is for.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr bool kCheckSeals = false;
+#else
+constexpr bool kCheckSeals = true;
+#endif
+
+// Whether the tag at `d` holds its checksum, and the CRC of the `crcLength`
+// bytes after it.
+bool sealed(const std::uint8_t* d, std::size_t crcLength) {
     std::uint8_t sum = 0;
     for (std::size_t i = 0; i < kTagSize; ++i) {
         if (i != 4) {
             sum = static_cast<std::uint8_t>(sum + d[i]);
         }
     }
-    if (sum != d[4] || crcItuT(d + kTagSize, crcLength) != le16(d + 8)) {
+    return sum == d[4] && crcItuT(d + kTagSize, crcLength) == le16(d + 8);
+}
+
+// The identifier of the descriptor at `d` (with `available` bytes there)
+// when its tag is sealed; an unrecorded sector or noise gives nullopt.
+std::optional<std::uint16_t> tagId(const std::uint8_t* d, std::size_t available) {
+    if (available < kTagSize) {
         return std::nullopt;
     }
-#endif
+    const std::size_t crcLength = le16(d + 10);
+    if (crcLength > available - kTagSize || (kCheckSeals && !sealed(d, crcLength))) {
+        return std::nullopt;
+    }
     return le16(d);
 }
 
