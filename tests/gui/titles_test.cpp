@@ -84,6 +84,25 @@ private slots:
         QCOMPARE(picture(), QStringLiteral("352 x 288"));
     }
 
+    void aDamagedImageIsToldAndTheListKept() {
+        if (!fs::exists(kGenisoimage)) {
+            QSKIP("genisoimage is not installed");
+        }
+        const fs::path image = host->root / "Cut\xe9.iso";
+        QVERIFY(makeDiscImage("dvd1", image, true));
+        std::string bytes = readFile(image);
+        bytes.resize(bytes.size() / 2);
+        writeFile(image, bytes);
+        form->LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
+        host->modal.fileAnswers.push_back(image);
+        QTest::mouseClick(the("LdButton"), Qt::LeftButton);
+        QCOMPARE(host->modal.errors.size(), 1);
+        QVERIFY(host->modal.errors[0].startsWith(QStringLiteral("Damaged DVD image ") +
+                                                 shown(pathToBytes(image)) + QStringLiteral(": ")));
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
+        QCOMPARE(picture(), QStringLiteral("720 x 480"));
+    }
+
     void cancelChangesNothing() {
         form->LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true);
         host->modal.fileAnswers.push_back(std::nullopt);
