@@ -4,6 +4,7 @@
 #include "platform/encoding.h"
 #include "platform/nameorder.h"
 
+#include <array>
 #include <span>
 
 namespace kelm {
@@ -44,13 +45,24 @@ constexpr int kMaxVolumeDescriptors = 256;
 // folder needs: a chain that loops.
 constexpr int kMaxAllocationExtents = 64;
 
+// CRC-ITU-T (polynomial 0x1021, starting at 0), a byte at a time: every
+// descriptor read is checked, so this is most of the reader's work.
+constexpr std::array<std::uint16_t, 256> kCrcTable = [] {
+    std::array<std::uint16_t, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned crc = byte << 8;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1;
+        }
+        table[byte] = static_cast<std::uint16_t>(crc);
+    }
+    return table;
+}();
+
 std::uint16_t crcItuT(const std::uint8_t* data, std::size_t size) {
     std::uint16_t crc = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        crc = static_cast<std::uint16_t>(crc ^ (data[i] << 8));
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = static_cast<std::uint16_t>((crc & 0x8000) != 0 ? (crc << 1) ^ 0x1021 : crc << 1);
-        }
+        crc = static_cast<std::uint16_t>((crc << 8) ^ kCrcTable[(crc >> 8) ^ data[i]]);
     }
     return crc;
 }
