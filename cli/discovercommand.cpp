@@ -89,6 +89,14 @@ Runner addDiscoverCommand(CLI::App& app) {
             out << "selected: " << items.back() << '\n';
         }
         out << "ask: " << (outcome.asksToChoose() ? "yes" : "no") << '\n';
+        if (outcome.loadError) {
+            try {
+                std::rethrow_exception(outcome.loadError);
+            } catch (const DvdImageError& e) {
+                err << "kelmcalc-cli: " << damagedImageText(e) << '\n';
+            }
+            return kExitBadInput;
+        }
         return kExitOk;
     };
 }

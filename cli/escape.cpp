@@ -64,4 +64,9 @@ std::string escapedName(std::string_view bytes) {
     return out;
 }
 
+std::string damagedImageText(const DvdImageError& error) {
+    return "'" + escapedName(error.image()) +
+           "' is a damaged DVD image: " + escapedName(error.reason());
+}
+
 } // namespace kelm::cli

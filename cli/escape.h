@@ -4,6 +4,8 @@
 // terminal.
 #pragma once
 
+#include "platform/dvdimage.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,9 @@ namespace kelm::cli {
 // backslash as "\\", so that the text reads back unambiguously. Every other
 // character passes as it is.
 std::string escapedName(std::string_view bytes);
+
+// "'IMAGE' is a damaged DVD image: REASON", the image's path and the reason
+// (which quotes names from inside the image) escaped as names are.
+std::string damagedImageText(const DvdImageError& error);
 
 } // namespace kelm::cli

@@ -8,6 +8,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,11 +54,24 @@ int main(int argc, char** argv) {
                                           kelm::kApplicationTitle + ")");
     app.require_subcommand(1);
 
-    const Runner bitrate = addBitrateCommand(app);
-    const Runner frame = addFrameCommand(app);
-    const Runner titles = addTitlesCommand(app);
-    const Runner scan = addScanCommand(app);
-    const Runner discover = addDiscoverCommand(app);
+    // A script runs one command a call: when the first argument names one,
+    // only its options are built (the larger part of starting up); anything
+    // else builds them all, for help and usage.
+    const std::pair<const char*, Runner (*)(CLI::App&)> known[] = {
+        {"bitrate", addBitrateCommand},   {"frame", addFrameCommand},
+        {"titles", addTitlesCommand},     {"scan", addScanCommand},
+        {"discover", addDiscoverCommand},
+    };
+    const std::string first = args->size() > 1 ? (*args)[1] : std::string();
+    const bool named =
+        std::any_of(std::begin(known), std::end(known),
+                    [&first](const auto& command) { return first == command.first; });
+    std::vector<std::pair<const char*, Runner>> commands;
+    for (const auto& [name, add] : known) {
+        if (!named || first == name) {
+            commands.emplace_back(name, add(app));
+        }
+    }
 
     // CLI11 takes the arguments last first, without the program name.
     std::vector<std::string> reversed = withEmptyValuesSplit(
@@ -75,13 +92,9 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
-    const std::pair<const char*, const Runner*> commands[] = {
-        {"bitrate", &bitrate}, {"frame", &frame},       {"titles", &titles},
-        {"scan", &scan},       {"discover", &discover},
-    };
     for (const auto& [name, run] : commands) {
         if (app.got_subcommand(name)) {
-            return (*run)(std::cout, std::cerr);
+            return run(std::cout, std::cerr);
         }
     }
     return kExitUsage;

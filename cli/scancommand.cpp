@@ -23,7 +23,8 @@ struct ScanState {
 
 Runner addScanCommand(CLI::App& app) {
     auto state = std::make_shared<ScanState>();
-    CLI::App* cmd = app.add_subcommand("scan", "Folders holding vts*.ifo files, searched from DIR");
+    CLI::App* cmd = app.add_subcommand(
+        "scan", "Folders holding vts*.ifo files, and DVD images, searched from DIR");
     cmd->add_option("DIR", state->dir, "Starting folder")->required();
     cmd->add_option("--depth", state->depth, "Subfolder depth limit (negative: no limit)")
         ->capture_default_str();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kelmcalc-cli titles: the title list as "Open IFO" fills it for one file, or
-// as a disc folder's title files fill it together.
+// kelmcalc-cli titles: the title list as "Open IFO" fills it for one file or
+// image, or as a disc folder's title files fill it together.
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 #include "platform/pathtext.h"
 
@@ -38,9 +39,16 @@ Runner addTitlesCommand(CLI::App& app) {
                 picture = titles.picture;
             }
         };
-        for (IfoTitles& titles : folder ? loadFolderTitles(withSeparator(*path), store)
-                                        : loadFileTitles(target, store)) {
-            add(std::move(titles));
+        try {
+            // A DVD's own folder stands for its VIDEO_TS folder.
+            for (IfoTitles& titles :
+                 folder ? loadFolderTitles(titleFolderOf(withSeparator(*path)), store)
+                        : loadFileTitles(target, store)) {
+                add(std::move(titles));
+            }
+        } catch (const DvdImageError& e) {
+            err << "kelmcalc-cli: PATH: " << damagedImageText(e) << '\n';
+            return kExitBadInput;
         }
         if (items.empty()) {
             err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";

@@ -1,43 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: arbitrary bytes as a DVD image (.iso), through the image
-// reader and the title-set reader, as "Open IFO" reads an image: the image
-// library in its child process, what it hands back checked and parsed here.
-// Any crash or read outside the data in this process is a failure (built
-// with AddressSanitizer); a crash of the library ends only its child.
+// libFuzzer target: arbitrary bytes as a DVD image (.iso), written sparsely
+// (fuzz/sparseimage.h) or as they are, through our image reader and the
+// title-set reader, as "Open IFO" reads an image: the VIDEO_TS folder (and
+// one other name, in another letter case), and every file in it. A damaged
+// image must end in DvdImageError; any crash, hang, read outside the data or
+// large allocation is a failure (built with AddressSanitizer).
+#include "fuzz/sparseimage.h"
 #include "platform/dvdimage.h"
 #include "platform/ifoparser.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The image library reads files: one file of this process's, rewritten
-    // each time and removed at the end of the run.
-    struct ScratchFile {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("kelm-image-fuzz-" + std::to_string(getpid()) + ".iso");
-        ~ScratchFile() {
-            std::error_code ec;
-            std::filesystem::remove(path, ec);
-        }
-    };
-    static const ScratchFile scratch;
-    const std::filesystem::path& file = scratch.path;
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::unique_ptr<kelm::ByteSource> source;
+    if (kelm::fuzz::SparseImage::marked(data, size)) {
+        source = std::make_unique<kelm::fuzz::SparseImage>(data, size);
+    } else {
+        source = std::make_unique<kelm::MemorySource>(data, size);
     }
-    for (const kelm::ImageFile& image :
-         kelm::readDvdImageFolder(file, "VIDEO_TS", [](std::string_view) { return true; })) {
-        if (image.bytes) {
-            kelm::MemorySource source(image.bytes->data(), image.bytes->size());
-            (void)kelm::parseIfoTitles(source);
+    try {
+        const std::unique_ptr<kelm::DvdImage> image =
+            kelm::DvdImage::open(std::move(source), "fuzz.iso");
+        if (!image) {
+            return 0;
         }
+        for (const char* folder : {"VIDEO_TS", "audio_ts"}) {
+            for (const kelm::ImageEntry& file : image->files(folder)) {
+                if (const auto bytes = image->read(file)) {
+                    kelm::MemorySource title(bytes->data(), bytes->size());
+                    (void)kelm::parseIfoTitles(title);
+                }
+            }
+        }
+    } catch (const kelm::DvdImageError&) {
+        // The damage is told; that is all a damaged image may do.
     }
     return 0;
 }

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files of a DVD image (.iso) without mounting or unpacking it: its UDF
-// file system read with libcdio's libudf, and where that fails its ISO 9660
-// file system with libiso9660. Only what the title list needs: the names of
-// the files of one folder and the bytes of one of them.
+// The files of a DVD image (.iso) without mounting or unpacking it, read in
+// this process by our own reader: the UDF file system of a DVD-Video disc
+// (the anchor at sector 256), or ISO 9660 where the image has no UDF. Only
+// what the title list needs: the files of one folder of the root and the
+// bytes of those asked for, reading only the sectors that hold them.
 #pragma once
+
+#include "platform/bytesource.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +23,64 @@ namespace kelm {
 // Larger than any title-set information file; a damaged image may claim more.
 inline constexpr std::uint64_t kMaxImageFileBytes = 16 * 1024 * 1024;
 
-// A file of an image's folder: its name, and its bytes when it could be read
-// whole and is no larger than kMaxImageFileBytes.
+// An image whose file system is there but does not hold together: cut
+// short, pointing outside itself, looping, or larger than any DVD's.
+class DvdImageError : public std::runtime_error {
+public:
+    DvdImageError(std::string image, std::string reason);
+    const std::string& image() const { return image_; }   // the image's path, bytes
+    const std::string& reason() const { return reason_; } // what is wrong, in words
+private:
+    std::string image_;
+    std::string reason_;
+};
+
+// An entry of a folder of the image.
+struct ImageEntry {
+    std::string name; // UTF-8 (an ISO 9660 name without its ";1" version)
+    bool isFolder = false;
+    // Where the file system keeps the entry, and its length where the folder
+    // tells it: the file system's own business.
+    std::uint64_t location = 0;
+    std::uint64_t size = 0;
+};
+
+class ImageSectors;
+class ImageVolume;
+
+class DvdImage {
+public:
+    // nullptr when `image` is no regular file, or holds neither a UDF nor an
+    // ISO 9660 file system; DvdImageError when the one it holds is damaged.
+    static std::unique_ptr<DvdImage> open(const std::filesystem::path& image);
+    // The same over bytes at hand; `name` (bytes) names the image in errors.
+    static std::unique_ptr<DvdImage> open(std::unique_ptr<ByteSource> source, std::string name);
+
+    ~DvdImage();
+    DvdImage(const DvdImage&) = delete;
+    DvdImage& operator=(const DvdImage&) = delete;
+
+    // The files (not folders) of the folder `folder` of the root, its name
+    // compared with case ignored, in the image's order; none when there is
+    // no such folder. DvdImageError when it is damaged.
+    std::vector<ImageEntry> files(std::string_view folder);
+
+    // The bytes of one of those files; nullopt when it is larger than
+    // kMaxImageFileBytes. DvdImageError when they are not all in the image.
+    std::optional<std::vector<std::uint8_t>> read(const ImageEntry& file);
+
+private:
+    DvdImage(std::unique_ptr<ByteSource> source, std::string name);
+    template <typename Step> auto guarded(Step&& step);
+
+    std::unique_ptr<ByteSource> source_;
+    std::string name_;
+    std::unique_ptr<ImageSectors> sectors_;
+    std::unique_ptr<ImageVolume> volume_;
+};
+
+// A file of an image's folder: its name, and its bytes when it is no larger
+// than kMaxImageFileBytes.
 struct ImageFile {
     std::string name;
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -28,17 +89,14 @@ struct ImageFile {
 // Which files of a folder to read, by name.
 using NameFilter = std::function<bool(std::string_view name)>;
 
-// The files (not folders) of `folder` ("VIDEO_TS") in `image` that `wanted`
-// names, in the image's order; nothing when `image` is no UDF or ISO 9660
-// image, has no such folder, or images cannot be read on this host.
-//
-// The image library trusts what a damaged image says and can crash or loop
-// on it, so it runs in a child process of its own, given a few seconds: a
-// bad image costs its titles and nothing else.
+// Every file of `folder` in `image` that `wanted` names, with its bytes, in
+// the image's order (all of them held at once: for few, small files).
+// Nothing when `image` is no image or has no such folder; DvdImageError when
+// it is damaged.
 std::vector<ImageFile> readDvdImageFolder(const std::filesystem::path& image,
                                           std::string_view folder, const NameFilter& wanted);
 
-// False where the program was built without an image reader.
+// Every build reads images; kept for callers that ask.
 bool canReadDvdImages();
 
 } // namespace kelm

@@ -16,6 +16,9 @@ bool isValidUtf8(std::string_view bytes);
 // Windows-1252 to UTF-8; the five unassigned bytes keep their Latin-1 code.
 std::string windows1252ToUtf8(std::string_view bytes);
 
+// One character as UTF-8; a surrogate or a code beyond Unicode as U+FFFD.
+void appendUtf8(std::string& out, char32_t code);
+
 // UTF-8 for showing: valid UTF-8 as it is, anything else read as Windows-1252.
 std::string displayUtf8(std::string_view bytes);
 

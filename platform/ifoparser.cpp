@@ -2,8 +2,6 @@
 #include "platform/ifoparser.h"
 
 #include <cstring>
-#include <fstream>
-#include <memory>
 
 namespace kelm {
 
@@ -28,53 +26,7 @@ std::uint8_t fromBcd(std::uint8_t b) {
     return static_cast<std::uint8_t>((b >> 4) * 10 + (b & 0x0F));
 }
 
-class FileSource final : public ByteSource {
-public:
-    FileSource(std::ifstream in, std::uint64_t size) : in_(std::move(in)), size_(size) {}
-    std::uint64_t size() const override { return size_; }
-    bool read(std::uint64_t offset, std::size_t count, std::uint8_t* out) override {
-        if (offset > size_ || count > size_ - offset) {
-            return false;
-        }
-        in_.clear();
-        in_.seekg(static_cast<std::streamoff>(offset));
-        in_.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(count));
-        return in_.gcount() == static_cast<std::streamsize>(count);
-    }
-
-private:
-    std::ifstream in_;
-    std::uint64_t size_;
-};
-
 } // namespace
-
-bool MemorySource::read(std::uint64_t offset, std::size_t count, std::uint8_t* out) {
-    if (offset > size_ || count > size_ - offset) {
-        return false;
-    }
-    if (count == 0) {
-        return true; // `out` may be null for an empty read
-    }
-    std::memcpy(out, data_ + offset, count);
-    return true;
-}
-
-std::unique_ptr<ByteSource> openFileSource(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        return nullptr;
-    }
-    const std::uint64_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        return nullptr;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return nullptr;
-    }
-    return std::make_unique<FileSource>(std::move(in), size);
-}
 
 std::optional<std::vector<PgcTime>> parseIfoTitles(ByteSource& source) {
     std::uint8_t id[sizeof kIdentifier - 1];

@@ -5,37 +5,14 @@
 // data's size before it is used, and only the bytes needed are read.
 #pragma once
 
+#include "platform/bytesource.h"
+
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace kelm {
-
-// Random access to the bytes of one file (or of a buffer, for tests and fuzzing).
-class ByteSource {
-public:
-    virtual ~ByteSource() = default;
-    virtual std::uint64_t size() const = 0;
-    // Fills `out` with `count` bytes from `offset`; false when they are not all there.
-    virtual bool read(std::uint64_t offset, std::size_t count, std::uint8_t* out) = 0;
-};
-
-class MemorySource final : public ByteSource {
-public:
-    MemorySource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint64_t size() const override { return size_; }
-    bool read(std::uint64_t offset, std::size_t count, std::uint8_t* out) override;
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-};
-
-// Opens a file for reading; nullptr when it cannot be opened.
-std::unique_ptr<ByteSource> openFileSource(const std::filesystem::path& path);
 
 struct PgcTime {
     std::uint8_t hours = 0;

@@ -7,12 +7,13 @@ BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
-    libudf-dev libiso9660-dev fonts-liberation2)
+    fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
 # genisoimage makes the DVD images the tests read.
 TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
-# The Windows build and its tests under Wine.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest)
+# The Windows build and its tests under Wine; the build makes the test DVD
+# images with genisoimage on this host.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 

@@ -2,6 +2,7 @@
 #include "core/dvd/discovery.h"
 
 #include "core/dvd/dvdsearch.h"
+#include "platform/dvdimage.h"
 
 namespace kelm {
 
@@ -28,7 +29,13 @@ std::size_t search(const std::string& dir, const DiscoveryInput& input, const Fo
     out.foundDirs = std::move(search.FoundDirs);
     if (out.foundDirs.size() == 1) {
         out.loadedDir = out.foundDirs.front();
-        titles = load(out.foundDirs.front());
+        try {
+            titles = load(out.foundDirs.front());
+        } catch (const DvdImageError&) {
+            if (!out.loadError) {
+                out.loadError = std::current_exception();
+            }
+        }
     }
     return titles;
 }

@@ -27,8 +27,9 @@ struct DiscoveryInput {
     std::string depthLimit;        // the depth limit's text
 };
 
-// Loads the titles of one found folder (ending with a separator) into the
-// title list and returns how many items the list holds afterwards.
+// Loads the titles of one find (a folder ending with a separator, or an
+// image) into the title list and returns how many items the list holds
+// afterwards. A damaged image throws DvdImageError.
 using FolderLoader = std::function<std::size_t(const std::string& dir)>;
 
 struct DiscoveryOutcome {
@@ -42,6 +43,9 @@ struct DiscoveryOutcome {
     // A depth limit that does not convert ends the discovery: the error, with
     // whatever was found up to then.
     std::exception_ptr error;
+    // A single find that is a damaged image does not: the first such
+    // DvdImageError, and the discovery goes on as if it had given no titles.
+    std::exception_ptr loadError;
 
     // Several finds: the user is asked at the first activation.
     bool asksToChoose() const { return foundDirs.size() > 1; }

@@ -33,6 +33,36 @@ std::vector<std::string> titleFileNames(const std::vector<FolderEntry>& entries)
 
 } // namespace
 
+bool isImageFind(const std::string& find) {
+    if (find.empty() || isPathSeparator(find.back())) {
+        return false;
+    }
+    const std::filesystem::path path = pathFromBytes(find);
+    std::error_code ec;
+    return matchesPattern(pathToBytes(path.filename()), kImagePattern) &&
+           !std::filesystem::is_directory(path, ec);
+}
+
+std::string folderOfFind(const std::string& find) {
+    if (!isImageFind(find)) {
+        return find;
+    }
+    return withSeparator(pathToBytes(pathFromBytes(find).parent_path()));
+}
+
+std::string titleFolderOf(const std::string& dir) {
+    const std::vector<FolderEntry> entries = sortedListing(pathFromBytes(dir));
+    if (!titleFileNames(entries).empty()) {
+        return dir;
+    }
+    for (const FolderEntry& entry : entries) {
+        if (entry.isFolder && equalIgnoringCase(entry.name, "VIDEO_TS")) {
+            return withSeparator(dir + entry.name);
+        }
+    }
+    return dir;
+}
+
 std::vector<std::string> ifoFileNames(const std::string& dir) {
     return titleFileNames(sortedListing(pathFromBytes(dir)));
 }
@@ -51,6 +81,7 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
         FoundDirs.clear();
         shallowest_.clear();
         found_.clear();
+        foundImages_.clear();
     }
     const std::string folder = withSeparator(dir);
     const std::filesystem::path path = pathFromBytes(folder);
@@ -70,11 +101,17 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
         FoundDirs.push_back(folder);
     }
     const std::int32_t limit = strToInt(depthLimit_);
-    if (depth != limit) {
-        for (const FolderEntry& entry : entries) {
-            if (entry.isFolder && entry.name.front() != '.') {
-                ScanForIfoDirs(folder + entry.name, depth + 1);
+    for (const FolderEntry& entry : entries) {
+        if (entry.name.front() == '.') {
+            continue; // hidden, on every host
+        }
+        if (entry.isFile && matchesPattern(entry.name, kImagePattern)) {
+            // Reached again through a link: found once.
+            if (!identity || foundImages_.emplace(*identity, entry.name).second) {
+                FoundDirs.push_back(folder + entry.name);
             }
+        } else if (entry.isFolder && depth != limit) {
+            ScanForIfoDirs(folder + entry.name, depth + 1);
         }
     }
 }

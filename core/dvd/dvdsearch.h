@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding DVDs: folders that hold at least one "vts*.ifo" title file, searched
-// from a starting folder down to a depth limit, each parent before its
-// children, names in order with case ignored. Folder paths are bytes with a
-// closing separator.
+// Finding DVDs: folders that hold at least one "vts*.ifo" title file, and DVD
+// images ("*.iso"), searched from a starting folder down to a depth limit,
+// each parent before its children, names in order with case ignored. A found
+// folder is its path (bytes) with a closing separator; a found image is its
+// path without one.
 #pragma once
 
 #include "platform/filesearch.h"
@@ -11,11 +12,26 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelm {
 
 inline constexpr const char* kTitleFilePattern = "vts*.ifo";
+inline constexpr const char* kImagePattern = "*.iso";
+
+// Whether a find is a DVD image: a path without a closing separator whose
+// name is an image's, and no folder.
+bool isImageFind(const std::string& find);
+
+// The folder to browse from for a find: the find itself, or for an image the
+// folder holding it (with a closing separator).
+std::string folderOfFind(const std::string& find);
+
+// The folder whose title files `dir` (with a closing separator) stands for:
+// `dir` itself when it holds title files, else its VIDEO_TS folder (any
+// letter case) when it has one, else `dir`.
+std::string titleFolderOf(const std::string& dir);
 
 // The title files directly in `dir`, in name order with case ignored:
 // regular files (or links to them) whose names match "vts*.ifo". A FIFO, a
@@ -27,13 +43,16 @@ public:
     // `depthLimit` is the text of the depth limit, converted at every level.
     explicit DvdSearch(std::string depthLimit);
 
-    // The folders found by the last search, each with a closing separator,
-    // in the order the search met them.
+    // The finds of the last search in the order the search met them: folders
+    // with a closing separator, images without.
     std::vector<std::string> FoundDirs;
 
     // Searches `dir` and the folders below it; depth 0 starts a new FoundDirs.
-    // Throws ConvertError when the limit is not an integer, right after `dir`
-    // itself was examined.
+    // The images directly in a folder are found with it, at its depth, in
+    // name order among its subfolders; an image is not looked into, and a
+    // hidden one (a name starting with ".") is left out. Throws ConvertError
+    // when the limit is not an integer, right after `dir` itself was examined
+    // for title files.
     void ScanForIfoDirs(const std::string& dir, int depth);
 
     // Adds `dir` to FoundDirs when it holds a title file.
@@ -46,6 +65,7 @@ private:
     // limit then), and found only once, so a link loop ends.
     std::map<std::string, int> shallowest_; // folder identity -> depth searched at
     std::set<std::string> found_;           // identities in FoundDirs
+    std::set<std::pair<std::string, std::string>> foundImages_; // (folder identity, name)
 };
 
 } // namespace kelm

@@ -83,25 +83,35 @@ IfoTitles loadIfoTitles(std::span<const std::uint8_t> bytes, TitleStore& store) 
 }
 
 bool isDvdImageName(const std::filesystem::path& file) {
-    return matchesPattern(pathToBytes(file.filename()), "*.iso");
+    return matchesPattern(pathToBytes(file.filename()), kImagePattern);
 }
 
 std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store) {
-    // The title files as a folder's are taken: matching "vts*.ifo", in name
-    // order with case ignored.
-    std::vector<ImageFile> files = readDvdImageFolder(image, "VIDEO_TS", [](std::string_view name) {
-        return matchesPattern(name, kTitleFilePattern);
-    });
-    std::sort(files.begin(), files.end(),
-              [](const ImageFile& a, const ImageFile& b) { return nameOrderLess(a.name, b.name); });
     std::vector<IfoTitles> sets;
-    for (const ImageFile& file : files) {
-        sets.push_back(file.bytes ? loadIfoTitles(*file.bytes, store) : IfoTitles{});
+    const std::unique_ptr<DvdImage> disc = DvdImage::open(image);
+    if (!disc) {
+        return sets;
+    }
+    // The title files as a folder's are taken: matching "vts*.ifo", in name
+    // order with case ignored; read one at a time.
+    std::vector<ImageEntry> files = disc->files("VIDEO_TS");
+    std::erase_if(files, [](const ImageEntry& file) {
+        return !matchesPattern(file.name, kTitleFilePattern);
+    });
+    std::sort(files.begin(), files.end(), [](const ImageEntry& a, const ImageEntry& b) {
+        return nameOrderLess(a.name, b.name);
+    });
+    for (const ImageEntry& file : files) {
+        const std::optional<std::vector<std::uint8_t>> bytes = disc->read(file);
+        sets.push_back(bytes ? loadIfoTitles(*bytes, store) : IfoTitles{});
     }
     return sets;
 }
 
 std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store) {
+    if (isImageFind(dir)) {
+        return loadImageTitles(pathFromBytes(dir), store);
+    }
     std::vector<IfoTitles> sets;
     for (const std::string& name : ifoFileNames(dir)) {
         sets.push_back(loadIfoTitles(pathFromBytes(dir + name), store));

@@ -6,6 +6,7 @@
 
 #include "core/calc/framerate.h"
 #include "core/dvd/titles.h"
+#include "platform/dvdimage.h" // DvdImageError
 
 #include <array>
 #include <cstdint>
@@ -61,11 +62,13 @@ bool isDvdImageName(const std::filesystem::path& file);
 // The titles of every title set of a DVD image, one entry per "vts*.ifo"
 // file of its VIDEO_TS folder in name order with case ignored, as a folder of
 // title files loads them. Nothing for an image without title sets, or a file
-// that is no UDF or ISO 9660 image.
+// that is no UDF or ISO 9660 image; DvdImageError (platform/dvdimage.h),
+// naming the image, when its file system is damaged.
 std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store);
 
 // The titles of every title file of `dir` (bytes, with a closing separator),
-// one entry per file in name order with case ignored.
+// one entry per file in name order with case ignored; or, when `dir` is an
+// image the DVD search found (see isImageFind), the image's.
 std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store);
 
 // What one chosen file gives, as "Open IFO" loads it: a DVD image's title

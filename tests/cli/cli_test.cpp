@@ -2,7 +2,6 @@
 // Runs the built kelmcalc-cli with argument vectors (no shell) and checks its
 // output, messages and exit status.
 #include "cli/escape.h"
-#include "platform/dvdimage.h"
 #include "platform/pathtext.h"
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
@@ -309,19 +308,100 @@ TEST_F(CliFiles, NamesTravelAsTheirBytes) {
 }
 
 TEST_F(CliFiles, TitlesOfADvdImageAreThoseOfItsFolder) {
-    if (!canReadDvdImages() || !fs::exists(test::kGenisoimage)) {
-        GTEST_SKIP() << "no image reader or no genisoimage here";
+    if (test::testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images (genisoimage was not installed)";
     }
-    for (const char* disc : {"dvd1", "shadok1"}) {
-        const fs::path image = dir / (std::string(disc) + ".ISO");
-        ASSERT_TRUE(test::makeDiscImage(disc, image, true));
-        const auto fromImage = cli({"titles", pathToBytes(image)});
+    for (const std::string disc : {"dvd1", "shadok1"}) {
         const auto fromFolder = cli({"titles", kDvd + disc + "/VIDEO_TS"});
-        EXPECT_EQ(fromImage.status, 0) << fromImage.err;
-        EXPECT_EQ(fromImage.out, fromFolder.out) << disc;
+        // With UDF, named in upper case; ISO 9660 alone.
+        for (const auto& [made, name] : {std::pair{disc + ".iso", disc + ".ISO"},
+                                         std::pair{disc + "-iso9660.iso", disc + "-iso9660.iso"}}) {
+            fs::copy_file(test::testImage(made), dir / name);
+            const auto fromImage = cli({"titles", at(name)});
+            EXPECT_EQ(fromImage.status, 0) << fromImage.err;
+            EXPECT_EQ(fromImage.out, fromFolder.out) << name;
+        }
     }
     put("junk.iso", "not an image");
-    EXPECT_EQ(cli({"titles", at("junk.iso")}).status, 1);
+    const auto junk = cli({"titles", at("junk.iso")});
+    EXPECT_EQ(junk.status, 1);
+    EXPECT_NE(junk.err.find("no titles in"), std::string::npos) << junk.err;
+}
+
+// dvd1's image cut short in its last title file.
+std::string cutImage() {
+    std::string bytes = test::fileBytes(test::testImage("dvd1.iso"));
+    bytes.resize(bytes.find(test::fileBytes(kDvd + "dvd1/VIDEO_TS/VTS_02_0.IFO")) + 2048);
+    return bytes;
+}
+
+TEST_F(CliFiles, ADamagedImageIsNamedWithWhatIsWrong) {
+    if (test::testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images (genisoimage was not installed)";
+    }
+#ifdef _WIN32
+    const char* name = "Cut short.iso";
+#else
+    const char* name = "Cut\nshort.iso";
+#endif
+    put(name, cutImage());
+    const std::string image = at(name);
+    const auto run = cli({"titles", image});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kelmcalc-cli: PATH: '" + cli::escapedName(image) +
+                           "' is a damaged DVD image: the file VTS_02_0.IFO lies beyond the end "
+                           "of the image\n");
+}
+
+TEST_F(CliFiles, TitlesOfADiscsOwnFolderAreThoseOfItsVideoTsFolder) {
+    EXPECT_EQ(cli({"titles", kDvd + "dvd1"}).out, cli({"titles", kDvd + "dvd1/VIDEO_TS"}).out);
+    putDisc("disc/video_ts", "dvd2");
+    const auto lower = cli({"titles", at("disc")});
+    EXPECT_EQ(lower.status, 0) << lower.err;
+    EXPECT_EQ(lower.out, "0h 00m 07s\nselected: 0h 00m 07s\npicture: 720 x 480\n");
+    fs::create_directories(dir / "nothing/AUDIO_TS");
+    EXPECT_EQ(cli({"titles", at("nothing")}).status, 1);
+}
+
+TEST_F(CliFiles, ScanAndDiscoverFindSavedImages) {
+    if (test::testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images (genisoimage was not installed)";
+    }
+    using cli::escapedName;
+    fs::create_directories(dir / "saved");
+    fs::copy_file(test::testImage("dvd1.iso"), dir / "saved" / "a.iso");
+    const std::string folder = putDisc("saved/b/VIDEO_TS", "dvd2");
+    put("saved/c.ISO", cutImage());
+    put("saved/.hidden.iso", "");
+    const std::string a = at("saved/a.iso");
+    const std::string c = at("saved/c.ISO");
+    const auto scan = cli({"scan", at("saved"), "--depth", "2"});
+    EXPECT_EQ(scan.status, 0);
+    EXPECT_EQ(scan.out, escapedName(a) + "\n" + escapedName(folder) + "\n" + escapedName(c) + "\n");
+    EXPECT_EQ(cli({"scan", at("saved"), "--depth", "0", "-0"}).out,
+              a + std::string(1, '\0') + c + std::string(1, '\0'));
+
+    const auto all = cli({"discover", "--no-drives", "--start", at("saved"), "--depth", "2"});
+    EXPECT_EQ(all.status, 0) << all.err;
+    EXPECT_EQ(all.out, "found: " + escapedName(a) + "\nfound: " + escapedName(folder) +
+                           "\nfound: " + escapedName(c) + "\nask: yes\n");
+    // A single image is loaded; a damaged one is told, after what was done.
+    fs::remove_all(dir / "saved" / "b");
+    fs::rename(dir / "saved" / "c.ISO", dir / "c.ISO");
+    const auto one = cli({"discover", "--no-drives", "--start", at("saved")});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, "found: " + escapedName(a) + "\nload: " + escapedName(a) +
+                           "\nselected: 0h 02m 05s\nask: no\n");
+    const std::string moved = at("c.ISO");
+    const auto damaged =
+        cli({"discover", "--drive", at(""), "--start", at("saved"), "--depth", "0"});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.out, "found: " + escapedName(a) + "\nload: " + escapedName(a) +
+                               "\nselected: 0h 02m 05s\nask: no\n");
+    EXPECT_EQ(damaged.err, "kelmcalc-cli: '" + escapedName(moved) +
+                               "' is a damaged DVD image: the file VTS_02_0.IFO lies beyond the "
+                               "end of the image\n");
 }
 
 #ifndef _WIN32

@@ -4,6 +4,7 @@
 #include "core/dvd/discovery.h"
 
 #include "core/common/intconv.h"
+#include "platform/dvdimage.h"
 #include "platform/pathtext.h"
 #include "tests/support/tempfolder.h"
 
@@ -172,6 +173,48 @@ TEST_F(Discovery, ALimitThatIsNotAnIntegerEndsItAfterTheFirstFolder) {
     EXPECT_EQ(out.foundDirs, (std::vector<std::string>{found("saved")}));
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(out.shownFolder(), found("saved"));
+}
+
+TEST_F(Discovery, ASavedImageIsFoundAndLoadedLikeAFolder) {
+    disc("drive/VIDEO_TS");
+    std::filesystem::create_directories(dir / "saved");
+    std::ofstream(dir / "saved" / "Film.iso").close();
+    const std::string image = at("saved/Film.iso");
+    const DiscoveryOutcome out =
+        run({.drives = {{at("none"), true}}, .startFolder = at("saved"), .depthLimit = "1"});
+    EXPECT_EQ(out.foundDirs, (std::vector<std::string>{image}));
+    EXPECT_EQ(loads, (std::vector<std::string>{image}));
+    EXPECT_EQ(out.loadedDir, image);
+    EXPECT_EQ(out.shownFolder(), image);
+    std::ofstream(dir / "saved" / "Other.ISO").close();
+    EXPECT_TRUE(run({.startFolder = at("saved"), .depthLimit = "0"}).asksToChoose());
+}
+
+TEST_F(Discovery, ADamagedImageIsToldAndTheSearchGoesOn) {
+    std::filesystem::create_directories(dir / "drive");
+    std::ofstream(dir / "drive" / "Broken.iso").close();
+    disc("saved/film");
+    std::vector<std::string> asked;
+    const std::string broken = at("drive/Broken.iso");
+    const DiscoveryOutcome out = discoverDvds(
+        {.drives = {{at("drive"), true}}, .startFolder = at("saved"), .depthLimit = "1"},
+        [&](const std::string& d) {
+            asked.push_back(d);
+            if (d == broken) {
+                throw DvdImageError(d, "the root folder lies beyond the end of the image");
+            }
+            return std::size_t{2};
+        });
+    EXPECT_EQ(asked, (std::vector<std::string>{broken, found("saved/film")}));
+    EXPECT_FALSE(out.drive);
+    EXPECT_EQ(out.loadedDir, found("saved/film"));
+    EXPECT_FALSE(out.error);
+    ASSERT_TRUE(out.loadError);
+    try {
+        std::rethrow_exception(out.loadError);
+    } catch (const DvdImageError& e) {
+        EXPECT_EQ(e.image(), broken);
+    }
 }
 
 } // namespace

@@ -171,5 +171,87 @@ TEST_F(SearchTree, TitleFilesOfAFolderInNameOrderWithCaseIgnored) {
               (std::vector<std::string>{"vts_01_0.ifo", "VTS_02_0.IFO", "Vts_03_0.Ifo"}));
 }
 
+// An image is found like a folder: its path, no closing separator.
+TEST_F(SearchTree, ImagesAreFoundWithTheirFolderAmongItsSubfolders) {
+    put("b.iso", "");
+    put("D.ISO", "");
+    disc("c/VIDEO_TS");
+    disc("e.iso"); // a folder so named: a folder
+    put("f/g.Iso", "");
+    put("f/h/i.iso", "");
+    put("notes.txt", "");
+    put("iso", "");
+    disc("");
+    const std::string r = withSeparator(pathToBytes(root));
+    const std::string image = r; // the folder, then the name
+    EXPECT_EQ(scan("0"), (std::vector<std::string>{r, image + "b.iso", image + "D.ISO"}));
+    EXPECT_EQ(scan("1"), (std::vector<std::string>{r, image + "b.iso", image + "D.ISO", at("e.iso"),
+                                                   at("f") + "g.Iso"}));
+    EXPECT_EQ(scan("2"),
+              (std::vector<std::string>{r, image + "b.iso", at("c/VIDEO_TS"), image + "D.ISO",
+                                        at("e.iso"), at("f") + "g.Iso", at("f/h") + "i.iso"}));
+    for (const std::string& find : scan("-1")) {
+        EXPECT_EQ(isImageFind(find), find.back() != kPathSeparator) << find;
+    }
+}
+
+TEST_F(SearchTree, HiddenAndOddImagesAreLeftOut) {
+    put(".hidden.iso", "");
+    put("shown.iso", "");
+    folder("fifo");
+    folder("dangling");
+#ifdef _WIN32
+    put("system.iso", "");
+    SetFileAttributesW((root / "system.iso").c_str(), FILE_ATTRIBUTE_HIDDEN);
+#else
+    ASSERT_EQ(::mkfifo((root / "fifo" / "x.iso").c_str(), 0644), 0);
+#endif
+    test::makeFileLink(root / "nowhere.iso", root / "dangling" / "y.iso");
+    const std::string shown = pathToBytes(root / "shown.iso");
+    EXPECT_EQ(scan("1"), (std::vector<std::string>{shown}));
+}
+
+TEST_F(SearchTree, AnImageReachedTwiceIsFoundOnce) {
+    put("a/x/film.iso", "");
+    if (const std::string why = link("a/x", "b"); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    // Met first at depth 2 under "a/x", again at depth 1 under "b".
+    EXPECT_EQ(scan("2"), (std::vector<std::string>{at("a/x") + "film.iso"}));
+    if (const std::string why = link("", "a/loop"); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    EXPECT_EQ(scan("-1"), (std::vector<std::string>{at("a/x") + "film.iso"}));
+}
+
+TEST_F(SearchTree, FindsAndTheFoldersToBrowseFrom) {
+    put("saved/Film.ISO", "");
+    disc("disc.iso");
+    const std::string image = pathToBytes(root / "saved" / "Film.ISO");
+    EXPECT_TRUE(isImageFind(image));
+    EXPECT_EQ(folderOfFind(image), at("saved"));
+    EXPECT_FALSE(isImageFind(at("disc.iso")));
+    EXPECT_FALSE(isImageFind(pathToBytes(root / "disc.iso"))); // a folder, even so written
+    EXPECT_EQ(folderOfFind(at("disc.iso")), at("disc.iso"));
+    EXPECT_FALSE(isImageFind(pathToBytes(root / "saved" / "notes.txt")));
+    EXPECT_FALSE(isImageFind(""));
+}
+
+TEST_F(SearchTree, ADiscsOwnFolderStandsForItsVideoTsFolder) {
+    disc("one/VIDEO_TS");
+    disc("two/video_ts");
+    disc("both");
+    disc("both/VIDEO_TS", "VTS_02_0.IFO");
+    folder("none/AUDIO_TS");
+    put("file/VIDEO_TS", "");
+    EXPECT_EQ(titleFolderOf(at("one")), at("one/VIDEO_TS"));
+    EXPECT_EQ(titleFolderOf(at("two")), at("two/video_ts"));
+    EXPECT_EQ(titleFolderOf(at("both")), at("both")); // its own title files first
+    EXPECT_EQ(titleFolderOf(at("one/VIDEO_TS")), at("one/VIDEO_TS"));
+    EXPECT_EQ(titleFolderOf(at("none")), at("none"));
+    EXPECT_EQ(titleFolderOf(at("file")), at("file"));
+    EXPECT_EQ(titleFolderOf(at("missing")), at("missing"));
+}
+
 } // namespace
 } // namespace kelm

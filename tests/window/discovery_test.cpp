@@ -2,6 +2,7 @@
 // Finding DVDs at start-up: drives, the starting folder, the directory
 // chooser at the first activation, names that are not UTF-8, long paths in
 // the found-DVD note, and the starting-folder browser.
+#include "tests/support/dvdimages.h"
 #include "tests/window/fakehost.h"
 #include "window/dvd/tbrowseforfolder.h"
 #include "window/shown.h"
@@ -222,6 +223,40 @@ TEST_F(Discovery, LimitThatIsNotAnIntegerEndsTheStartUp) {
     EXPECT_EQ(tip(DVDFound), displayUtf8(withSeparator(at("saved"))));
     close();
     EXPECT_NE(readFile(host->settingsPath()).find("DirLevel=abc\r\n"), std::string::npos);
+}
+
+TEST_F(Discovery, ASavedImageFoundAtStartLoadsAndOpenIfoStartsBesideIt) {
+    if (testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images here";
+    }
+    const fs::path image = media() / "saved" / pathFromBytes("Film\xe9.iso");
+    fs::create_directories(image.parent_path());
+    fs::copy_file(testImage("dvd2.iso"), image);
+    startWith(startDir("saved"));
+    EXPECT_EQ(items(), Items{"0h 00m 07s"});
+    view().activate();
+    EXPECT_EQ(tip(DVDFound), displayUtf8(pathToBytes(image)));
+    host->dialogs.fileAnswers.push_back(std::nullopt);
+    click(LdButton);
+    EXPECT_EQ(pathToBytes(host->dialogs.openFolders.at(0)), withSeparator(at("saved")));
+}
+
+TEST_F(Discovery, ADamagedImageFoundAtStartIsToldAndTheStartGoesOn) {
+    if (testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images here";
+    }
+    const fs::path image = media() / "saved" / "Cut.iso";
+    std::string bytes = readFile(testImage("dvd2.iso"));
+    bytes.resize(bytes.size() / 2);
+    writeFile(image, bytes);
+    writeFile(host->exeDir / "de.lang", "[Language]\r\nLabel2=Wie viele CDs?\r\n");
+    startWith(startDir("saved") + "Language=de.lang\r\n");
+    ASSERT_EQ(host->dialogs.errors.size(), 1u);
+    EXPECT_EQ(host->dialogs.errors[0].rfind(
+                  "Damaged DVD image " + displayUtf8(pathToBytes(image)) + ": ", 0),
+              0u);
+    EXPECT_EQ(text(Label2), "Wie viele CDs?"); // the language steps ran
+    EXPECT_TRUE(items().empty());
 }
 
 TEST_F(Discovery, BothSearchesOffChangeNothing) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title list: "Open IFO", LoadIfoFile, the order of `Times`, the picture
 // size on the frame-size page, and the folder "Open IFO" opens in.
-#include "platform/dvdimage.h"
 #include "tests/support/dvdimages.h"
 #include "tests/support/ifofile.h"
 #include "tests/window/fakehost.h"
@@ -56,11 +55,11 @@ TEST_F(Titles, Fixtures) {
 }
 
 TEST_F(Titles, ADvdImageLoadsLikeItsFolder) {
-    if (!canReadDvdImages() || !fs::exists(kGenisoimage)) {
-        GTEST_SKIP() << "no image reader or no genisoimage here";
+    if (testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images here";
     }
     const fs::path image = host->root / pathFromBytes("Film\xe9.iso");
-    ASSERT_TRUE(makeDiscImage("dvd1", image, true));
+    fs::copy_file(testImage("dvd1.iso"), image);
     form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true); // replaced by the image
     host->dialogs.fileAnswers.push_back(image);
     form().LdButtonClick();
@@ -73,6 +72,26 @@ TEST_F(Titles, ADvdImageLoadsLikeItsFolder) {
     form().LdButtonClick();
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(picture(), "352 x 288");
+    EXPECT_TRUE(host->dialogs.errors.empty());
+}
+
+TEST_F(Titles, ADamagedImageIsToldAndTheListKept) {
+    if (testImageFolder().empty()) {
+        GTEST_SKIP() << "the build made no test images here";
+    }
+    const fs::path image = host->root / pathFromBytes("Cut\xe9.iso");
+    std::string bytes = readFile(testImage("dvd1.iso"));
+    bytes.resize(bytes.size() / 2);
+    writeFile(image, bytes);
+    form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
+    host->dialogs.fileAnswers.push_back(image);
+    click(LdButton);
+    ASSERT_EQ(host->dialogs.errors.size(), 1u);
+    EXPECT_EQ(host->dialogs.errors[0].rfind(
+                  "Damaged DVD image " + displayUtf8(pathToBytes(image)) + ": ", 0),
+              0u);
+    EXPECT_EQ(items(), Items{"0h 00m 07s"});
+    EXPECT_EQ(picture(), "720 x 480");
 }
 
 TEST_F(Titles, CancelChangesNothing) {

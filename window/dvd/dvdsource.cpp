@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/dvd/dvdsource.h"
 
+#include "core/dvd/dvdsearch.h"
 #include "platform/pathtext.h"
 #include "window/dvd/tbrowseforfolder.h"
 #include "window/dvd/tokrightdlg.h"
+#include "window/guard.h"
 #include "window/mainform.h"
 #include "window/shown.h"
 
@@ -100,6 +102,10 @@ void DvdSource::searchAtStartUp() {
     if (discovery_.drive) {
         setHint(*discovery_.drive);
     }
+    if (discovery_.loadError) {
+        // Told now, and the start goes on.
+        runGuarded(*needs_.dialogs, [this] { std::rethrow_exception(discovery_.loadError); });
+    }
     if (discovery_.error) {
         std::rethrow_exception(discovery_.error);
     }
@@ -132,7 +138,7 @@ std::filesystem::path DvdSource::openFolder() const {
         return lastOpened_->parent_path();
     }
     if (loadedAtStart_) {
-        return pathFromBytes(*loadedAtStart_);
+        return pathFromBytes(folderOfFind(*loadedAtStart_)); // beside an image found
     }
     return pathFromBytes(startFolder_);
 }

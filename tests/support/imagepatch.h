@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Damage made to order in an image's bytes: finding a UDF descriptor or an
+// ISO 9660 directory record of a genisoimage image by the name it stands
+// for, changing little-endian fields, and sealing a changed UDF descriptor
+// again (checksum and CRC), so that the reader meets exactly the fault a test
+// means and not a broken seal.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kelm::test {
+
+inline constexpr std::size_t kSector = 2048;
+
+inline std::uint32_t getLe(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value =
+            (value << 8) | static_cast<std::uint8_t>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+
+inline void putLe(std::string& bytes, std::size_t at, std::uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.at(at + static_cast<std::size_t>(i)) = static_cast<char>(value >> (8 * i));
+    }
+}
+
+// Seals the descriptor at `at` again after a change: its CRC over
+// `crcLength` bytes after the tag (the descriptor's own when 0), and its
+// tag checksum.
+inline void reseal(std::string& bytes, std::size_t at, std::size_t crcLength = 0) {
+    if (crcLength == 0) {
+        crcLength = getLe(bytes, at + 10, 2);
+    }
+    putLe(bytes, at + 10, crcLength, 2);
+    std::uint16_t crc = 0;
+    for (std::size_t i = 0; i < crcLength; ++i) {
+        crc ^= static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes.at(at + 16 + i)) << 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = static_cast<std::uint16_t>(crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1);
+        }
+    }
+    putLe(bytes, at + 8, crc, 2);
+    std::uint8_t sum = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (i != 4) {
+            sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(bytes[at + i]));
+        }
+    }
+    bytes[at + 4] = static_cast<char>(sum);
+}
+
+// The first descriptor with tag `id` from sector `from` on.
+inline std::size_t udfDescriptor(const std::string& bytes, std::uint16_t id,
+                                 std::size_t from = 16) {
+    for (std::size_t s = from; (s + 1) * kSector <= bytes.size(); ++s) {
+        if (getLe(bytes, s * kSector, 2) == id && getLe(bytes, s * kSector + 12, 4) == s) {
+            return s * kSector;
+        }
+    }
+    throw std::runtime_error("no such descriptor");
+}
+
+// The file identifier descriptor of `name` (8-bit characters, no
+// implementation use, as genisoimage writes them).
+inline std::size_t udfIdentifier(const std::string& bytes, std::string_view name) {
+    const std::size_t at = bytes.find(std::string(1, '\x08') + std::string(name));
+    if (at == std::string::npos || at < 38) {
+        throw std::runtime_error("no such name");
+    }
+    return at - 38;
+}
+
+// The file entry `name`'s identifier points at.
+inline std::size_t udfEntry(const std::string& bytes, std::string_view name) {
+    const std::size_t partition = getLe(bytes, udfDescriptor(bytes, 5) + 188, 4);
+    return (partition + getLe(bytes, udfIdentifier(bytes, name) + 24, 4)) * kSector;
+}
+
+// The ISO 9660 directory record of `name` ("VIDEO_TS", "VTS_01_0.IFO;1").
+inline std::size_t isoRecord(const std::string& bytes, std::string_view name) {
+    for (std::size_t at = bytes.find(name); at != std::string::npos;
+         at = bytes.find(name, at + 1)) {
+        if (at >= 33 && static_cast<std::uint8_t>(bytes[at - 1]) == name.size()) {
+            return at - 33;
+        }
+    }
+    throw std::runtime_error("no such record");
+}
+
+} // namespace kelm::test
