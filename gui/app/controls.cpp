@@ -212,7 +212,7 @@ void applyFont(QWidget* widget, const FontStyle& style) {
 }
 
 QString shownName(std::string_view bytes) {
-    return QString::fromStdString(displayUtf8(bytes));
+    return QString::fromStdString(displayName(bytes));
 }
 
 void setBackground(QWidget* widget, const QColor& colour) {

@@ -109,8 +109,9 @@ inline std::string textOf(const QComboBox* combo) {
     return combo->currentText().toStdString();
 }
 
-// A name or path read from the disk or the settings, as text to show: UTF-8
-// when it is, else Windows-1252. Never turned back into a path.
+// A name or path read from the disk or the settings, as text to show
+// (displayName: UTF-8 when it is, else Windows-1252, control characters as
+// escapes). Never turned back into a path.
 QString shownName(std::string_view bytes);
 
 void setBackground(QWidget* widget, const QColor& colour);

@@ -277,6 +277,32 @@ private slots:
         QCOMPARE(host->modal.dialogs.size(), 1);
     }
 
+    void namesWithControlCharactersShowOnOneLineAndLoad() {
+        const std::string a = putDisc(media() / "saved" / "Film 1 \xe9\nPart 1", "dvd2");
+        const std::string b = putDisc(media() / "saved" / "Film 2\tPart 2\x1b[2J", "dvd1");
+        startWith(startDir("saved") + "DirLevel=1\r\n");
+        QStringList listed;
+        host->modal.answers.push_back([&listed](QDialog& d) {
+            auto* list = static_cast<TOKRightDlg&>(d).Directories;
+            for (int i = 0; i < list->count(); ++i) {
+                listed << list->item(i)->text();
+            }
+            answerChooser(d, 0, Answer::Enter);
+        });
+        showUntilChooserAnswered();
+        QCOMPARE(listed.size(), 2);
+        QVERIFY2(listed[0].endsWith(QString::fromUtf8("Film 1 \u00e9\\nPart 1") +
+                                    QLatin1Char(kPathSeparator)),
+                 qPrintable(listed[0]));
+        QVERIFY2(listed[1].endsWith(QString::fromUtf8("Film 2\\tPart 2\\x1b[2J") +
+                                    QLatin1Char(kPathSeparator)),
+                 qPrintable(listed[1]));
+        // Loaded by its bytes; shown escaped wherever it is named.
+        QCOMPARE(itemsOf(times()), QStringList{"0h 00m 07s"});
+        QCOMPARE(tip(found()), shown(a));
+        QVERIFY(!tip(found()).contains(QLatin1Char('\n')));
+    }
+
     void aFolderAndATitleFileNamedInLatin1AreLoaded() {
         // Found at start; every title file loaded, the one named in Latin-1 too.
         const fs::path film = media() / "saved" / "Film\xe9";

@@ -21,7 +21,7 @@ namespace kelm::test {
 
 // A name's bytes as the window shows them.
 inline QString shown(const std::string& bytes) {
-    return QString::fromStdString(displayUtf8(bytes));
+    return QString::fromStdString(displayName(bytes));
 }
 
 // The control of that name below `root`; the test stops when there is none.
