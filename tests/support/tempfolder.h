@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A GoogleTest fixture with a fresh folder of its own for each test. The
-// folder's own name is one people's archives hold: on POSIX a Windows-1252
-// name that is not valid UTF-8, on Windows accented and Cyrillic letters.
+// A GoogleTest fixture with a fresh folder of its own for each test, made
+// under a name no other run uses (tests of several builds may run at once).
+// The folder's own name is one people's archives hold: on POSIX a
+// Windows-1252 name that is not valid UTF-8, on Windows accented and
+// Cyrillic letters.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+
+#ifdef _WIN32
+#include <random>
+#else
+#include <cstdlib>
+#endif
 
 namespace kelm::test {
 
@@ -34,6 +43,28 @@ inline void removeTestTree(const std::filesystem::path& top) {
     std::filesystem::remove_all(top, ec);
 }
 
+// A new, empty folder in the temporary folder, its name starting with `prefix`.
+inline std::filesystem::path makeUniqueFolder(const std::string& prefix) {
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+#ifdef _WIN32
+    // No mkdtemp here: a random name, made only when no one has it.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder = base / (prefix + "-" + std::to_string(random()));
+        if (std::filesystem::create_directory(folder)) {
+            return folder;
+        }
+    }
+    throw std::runtime_error("no unique temporary folder");
+#else
+    std::string name = (base / (prefix + "-XXXXXX")).native();
+    if (::mkdtemp(name.data()) == nullptr) {
+        throw std::runtime_error("no unique temporary folder");
+    }
+    return name;
+#endif
+}
+
 class TempFolderTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -41,8 +72,7 @@ protected:
         // Parameterised tests have "/" in their names: one folder, not a tree.
         std::string name = std::string("kelm-") + info->test_suite_name() + "-" + info->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        top = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(top);
+        top = makeUniqueFolder(name);
         dir = top / oddFolderName();
         std::filesystem::create_directories(dir);
     }
