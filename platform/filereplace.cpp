@@ -183,18 +183,12 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Gives the new file the old one's owner and group as far as this process
-// may: root any, a user only a group they belong to. Otherwise the file is
-// this user's, as any file they make. True when both were kept.
-bool keepOwner(int fd, const struct stat& old) {
-    struct stat made {};
-    if (::fstat(fd, &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid) {
-        return true;
+// may: root any, a user only a group they belong to. What it may not give
+// stays this user's, as in any file they make.
+void keepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
-    if (::fchown(fd, old.st_uid, old.st_gid) == 0) {
-        return true;
-    }
-    const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-    return groupKept && made.st_uid == old.st_uid;
 }
 
 bool replaceWith(const std::filesystem::path& file, std::string_view bytes) {
@@ -271,10 +265,6 @@ private:
 };
 
 #endif
-
-} // namespace
-
-namespace {
 
 // `target` is the file at the end of `file`'s links; messages name `file`.
 void replaceTarget(const std::filesystem::path& file, const std::filesystem::path& target,
