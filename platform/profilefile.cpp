@@ -99,7 +99,7 @@ std::string_view unquoted(std::string_view raw) {
     return raw;
 }
 
-// The form to store so that parsedValue gives `value` back (line breaks aside).
+// The form to store so that reading gives `value` back (line breaks aside).
 std::string storedForm(std::string_view value) {
     std::string out(value);
     std::replace_if(
