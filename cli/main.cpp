@@ -86,7 +86,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "kelmcalc-cli: " << e.what() << '\n';
+        // The parser checks values and required options before it reports
+        // what it did not know, but "-t" for "--time" is the mistake to name.
+        std::vector<std::string> unknown = app.remaining(true);
+        // The message joins them last first; they are named as they were typed.
+        std::reverse(unknown.begin(), unknown.end());
+        std::cerr << "kelmcalc-cli: "
+                  << (unknown.empty() ? e.what() : CLI::ExtrasError(unknown).what()) << '\n';
         std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan|discover [options]"
                      "   (--help for more)\n";
         return kExitUsage;

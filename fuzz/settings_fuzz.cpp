@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes as a settings file, read, changed and
 // written back, then read again. Checked: every value written reads back as
-// written; every key not written keeps its value; nothing crashes or reads
-// outside the data (built with AddressSanitizer).
+// written; every key not written keeps its value; a file of LF or CR line
+// ends gets no other; writing back what was read settles after one save (a
+// long value is cut to what is read, once); nothing crashes or reads outside
+// the data (built with AddressSanitizer).
 #include "platform/profilefile.h"
 
 #include <array>
@@ -77,6 +79,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Nothing changed: not a byte changes.
     if (plan.size() < 2) {
         check(bytes == std::string(file));
+    }
+    // New and changed lines end as the file's do.
+    const auto has = [](std::string_view s, char c) { return s.find(c) != std::string_view::npos; };
+    if (has(file, '\n') && !has(file, '\r')) {
+        check(!has(bytes, '\r'));
+    }
+    if (has(file, '\r') && !has(file, '\n')) {
+        check(!has(bytes, '\n'));
+    }
+
+    // What a save reads it writes back; after one save that changes nothing.
+    const auto writeBackWhatIsRead = [](const std::string& in) {
+        kelm::ProfileDocument d = kelm::ProfileDocument::fromBytes(in);
+        for (std::string_view section : kSections) {
+            for (std::string_view key : kKeys) {
+                if (const auto v = d.rawValue(section, key); v && !key.empty()) {
+                    d.setRawValue(section, key, *v);
+                }
+            }
+        }
+        return d.toBytes();
+    };
+    const std::string settled = writeBackWhatIsRead(bytes);
+    check(writeBackWhatIsRead(settled) == settled);
+    const kelm::ProfileDocument settledDoc = kelm::ProfileDocument::fromBytes(settled);
+    for (std::string_view section : kSections) {
+        for (std::string_view key : kKeys) {
+            check(settledDoc.rawValue(section, key) == again.rawValue(section, key));
+        }
     }
     return 0;
 }

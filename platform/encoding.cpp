@@ -83,6 +83,53 @@ std::string displayUtf8(std::string_view bytes) {
     return isValidUtf8(bytes) ? std::string(bytes) : windows1252ToUtf8(bytes);
 }
 
+bool isControlCharacter(std::string_view c) {
+    if (c.size() == 1) {
+        const auto byte = static_cast<unsigned char>(c.front());
+        return byte < 0x20 || byte == 0x7F;
+    }
+    return c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC2 &&
+           static_cast<unsigned char>(c[1]) < 0xA0;
+}
+
+std::string escapedBytes(std::string_view bytes) {
+    if (bytes == "\n") {
+        return "\\n";
+    }
+    if (bytes == "\t") {
+        return "\\t";
+    }
+    if (bytes == "\r") {
+        return "\\r";
+    }
+    static constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string out;
+    for (char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        out.append("\\x").append(1, kDigits[c >> 4]).append(1, kDigits[c & 0x0F]);
+    }
+    return out;
+}
+
+std::string displayName(std::string_view bytes) {
+    const bool utf8 = isValidUtf8(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        // One character: a UTF-8 sequence, or one Windows-1252 byte.
+        std::size_t length = 1;
+        while (utf8 && length < bytes.size() &&
+               (static_cast<unsigned char>(bytes[length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        const std::string_view character = bytes.substr(0, length);
+        const std::string shown = utf8 ? std::string(character) : windows1252ToUtf8(character);
+        out += isControlCharacter(shown) ? escapedBytes(character) : shown;
+        bytes.remove_prefix(length);
+    }
+    return out;
+}
+
 std::string_view firstChars(std::string_view s, std::size_t count) {
     if (s.size() <= count) {
         return s;

@@ -2,29 +2,20 @@
 #include "platform/profilefile.h"
 
 #include "platform/encoding.h"
+#include "platform/filereplace.h"
 #include "platform/nameorder.h"
-#include "platform/pathtext.h"
 
 #include <algorithm>
-#include <fstream>
 #include <unordered_set>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace kelm {
 
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+constexpr std::string_view kCr = "\r";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -84,18 +75,31 @@ Line lineAt(std::string_view bytes, std::size_t start) {
     return {bytes.substr(start, brk - start), brk + endLength};
 }
 
-// A value as the host reads it back: blanks around it dropped, one pair of
-// matching quotes removed, at most kMaxProfileValueChars characters.
-std::string parsedValue(std::string_view raw) {
+// The first line end of the file, which new lines get too; CR LF, as in a
+// new file, when it has none. One of the constants, never a view of `bytes`.
+std::string_view firstLineEnd(std::string_view bytes) {
+    const std::size_t brk = bytes.find_first_of("\r\n");
+    if (brk == std::string_view::npos) {
+        return kCrLf;
+    }
+    if (bytes[brk] == '\n') {
+        return kLf;
+    }
+    return bytes.substr(brk, 2) == kCrLf ? kCrLf : kCr;
+}
+
+// A value as the host reads it back, before the cut: blanks around it
+// dropped, one pair of matching quotes removed.
+std::string_view unquoted(std::string_view raw) {
     raw = trim(raw);
     if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') &&
         raw.back() == raw.front()) {
         raw = raw.substr(1, raw.size() - 2);
     }
-    return std::string(firstChars(raw, kMaxProfileValueChars));
+    return raw;
 }
 
-// The form to store so that parsedValue gives `value` back (line breaks aside).
+// The form to store so that reading gives `value` back (line breaks aside).
 std::string storedForm(std::string_view value) {
     std::string out(value);
     std::replace_if(
@@ -119,6 +123,7 @@ ProfileDocument ProfileDocument::fromBytes(std::string bytes) {
     }
     doc.bytes_ = std::move(bytes);
     const std::string_view all = doc.bytes_;
+    doc.lineEnd_ = firstLineEnd(all);
 
     // At most one key a "=", so the index never grows by copying itself.
     doc.keys_.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '=')));
@@ -195,8 +200,8 @@ std::string_view ProfileDocument::stored(std::size_t section, const Found& found
     return text.substr(text.find('=') + 1);
 }
 
-std::optional<std::string> ProfileDocument::rawValue(std::string_view section,
-                                                     std::string_view key) const {
+std::optional<std::string_view> ProfileDocument::wholeValue(std::string_view section,
+                                                            std::string_view key) const {
     const auto s = findSection(section);
     if (!s) {
         return std::nullopt;
@@ -205,7 +210,16 @@ std::optional<std::string> ProfileDocument::rawValue(std::string_view section,
     if (!found) {
         return std::nullopt;
     }
-    return parsedValue(stored(*s, *found));
+    return unquoted(stored(*s, *found));
+}
+
+std::optional<std::string> ProfileDocument::rawValue(std::string_view section,
+                                                     std::string_view key) const {
+    const auto whole = wholeValue(section, key);
+    if (!whole) {
+        return std::nullopt;
+    }
+    return std::string(firstChars(*whole, kMaxProfileValueChars));
 }
 
 std::optional<std::string> ProfileDocument::value(std::string_view section,
@@ -217,16 +231,20 @@ std::optional<std::string> ProfileDocument::value(std::string_view section,
     return raw;
 }
 
+// A value is unchanged only when the whole stored value is the one given: a
+// value longer than is read reads as its start, and that start is what
+// the caller holds and gives back.
 void ProfileDocument::setValue(std::string_view section, std::string_view key,
                                std::string_view text) {
-    if (value(section, key) != text) {
+    const auto whole = wholeValue(section, key);
+    if (!whole || displayUtf8(*whole) != text) {
         write(section, key, text);
     }
 }
 
 void ProfileDocument::setRawValue(std::string_view section, std::string_view key,
                                   std::string_view bytes) {
-    if (rawValue(section, key) != bytes) {
+    if (wholeValue(section, key) != bytes) {
         write(section, key, bytes);
     }
 }
@@ -252,14 +270,15 @@ void ProfileDocument::write(std::string_view section, std::string_view key,
 
 std::string ProfileDocument::toBytes() const {
     // Reserved to the byte, so a large file is never copied twice over.
-    std::size_t extra = kBom.size() + kLineEnd.size();
+    const std::size_t endSize = lineEnd_.size();
+    std::size_t extra = kBom.size() + endSize;
     for (const auto& [line, value] : replaced_) {
-        extra += value.size() + kLineEnd.size();
+        extra += value.size() + kCrLf.size(); // its own end, or the file's
     }
     for (const Section& s : sections_) {
-        extra += s.name.size() + 2 + 2 * kLineEnd.size();
+        extra += s.name.size() + 2 + 2 * endSize;
         for (const auto& [key, value] : s.added) {
-            extra += key.size() + 1 + value.size() + kLineEnd.size();
+            extra += key.size() + 1 + value.size() + endSize;
         }
     }
     std::string out;
@@ -270,12 +289,12 @@ std::string ProfileDocument::toBytes() const {
     const std::size_t bodyStart = out.size();
     const auto breakLine = [&] {
         if (out.size() > bodyStart && out.back() != '\n' && out.back() != '\r') {
-            out += kLineEnd;
+            out += lineEnd_;
         }
     };
     const auto addKeys = [&](const Section& section) {
         for (const auto& [key, value] : section.added) {
-            out.append(key).append("=").append(value).append(kLineEnd);
+            out.append(key).append("=").append(value).append(lineEnd_);
         }
     };
 
@@ -305,7 +324,11 @@ std::string ProfileDocument::toBytes() const {
             out.append(bytes_, copied, edit->first - copied);
             const Line line = lineAt(bytes_, edit->first);
             out.append(line.text.substr(0, line.text.find('=') + 1)).append(edit->second);
-            out.append(kLineEnd);
+            // The line keeps its own end; a last line without one gets the file's.
+            const std::size_t textEnd = edit->first + line.text.size();
+            out.append(textEnd < line.next
+                           ? std::string_view(bytes_).substr(textEnd, line.next - textEnd)
+                           : lineEnd_);
             copied = line.next;
             ++edit;
         }
@@ -315,7 +338,7 @@ std::string ProfileDocument::toBytes() const {
     for (const Section& s : sections_) {
         if (s.insertAt == std::string::npos) {
             breakLine();
-            out.append("[").append(s.name).append("]").append(kLineEnd);
+            out.append("[").append(s.name).append("]").append(lineEnd_);
             addKeys(s);
         }
     }
@@ -323,243 +346,21 @@ std::string ProfileDocument::toBytes() const {
 }
 
 ProfileDocument loadProfile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::string bytes;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    return ProfileDocument::fromBytes(std::move(bytes));
+    return ProfileDocument::fromBytes(readFileBytes(file));
 }
-
-namespace {
-
-ProfileWriteError writeError(const std::filesystem::path& file) {
-    return ProfileWriteError("Unable to write to " + displayUtf8(pathToBytes(file)));
-}
-
-#ifdef _WIN32
-
-// Like the host's profile functions: a read-only file is not written.
-bool mayReplace(const std::filesystem::path& file) {
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) == 0;
-}
-
-// A new file beside `file` that no one else has: CREATE_NEW never opens an
-// existing file or link.
-HANDLE createTempBeside(const std::filesystem::path& file, std::filesystem::path& temp) {
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = file;
-        temp += L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(GetTickCount64()) + L"-" + std::to_wstring(++counter);
-        const HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) {
-            return h;
-        }
-    }
-    return INVALID_HANDLE_VALUE;
-}
-
-bool writeAll(HANDLE h, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
-        DWORD written = 0;
-        if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
-void replaceFile(const std::filesystem::path& file, const std::string& bytes) {
-    std::filesystem::path temp;
-    const HANDLE h = createTempBeside(file, temp);
-    if (h == INVALID_HANDLE_VALUE) {
-        throw writeError(file);
-    }
-    bool ok = writeAll(h, bytes);
-    ok = FlushFileBuffers(h) != 0 && ok; // on disk before it replaces the old file
-    ok = CloseHandle(h) != 0 && ok;
-    ok = ok && MoveFileExW(temp.c_str(), file.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok) {
-        DeleteFileW(temp.c_str());
-        throw writeError(file);
-    }
-}
-
-// Windows cannot rename over a file another handle holds, so the lock is
-// taken on a hidden companion file that is never replaced.
-class ProfileLock {
-public:
-    explicit ProfileLock(const std::filesystem::path& file) {
-        std::filesystem::path lockFile = file;
-        lockFile += L".lock";
-        handle_ = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            OVERLAPPED whole{};
-            if (!LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
-                CloseHandle(handle_);
-                handle_ = INVALID_HANDLE_VALUE;
-            }
-        }
-    }
-    ~ProfileLock() {
-        if (handle_ != INVALID_HANDLE_VALUE) {
-            OVERLAPPED whole{};
-            UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
-            CloseHandle(handle_);
-        }
-    }
-    ProfileLock(const ProfileLock&) = delete;
-    ProfileLock& operator=(const ProfileLock&) = delete;
-
-private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-};
-
-#else
-
-// Read-only as on Windows (no write permission for anyone), or not writable
-// by this user as the system decides it.
-bool mayReplace(const std::filesystem::path& file) {
-    struct stat info {};
-    return ::stat(file.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 &&
-           ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void replaceFile(const std::filesystem::path& file, const std::string& bytes, mode_t mode) {
-    // mkstemp creates the file exclusively under a fresh name: a link or a
-    // FIFO planted at a fixed name, or a copy saving at the same time, is
-    // never touched.
-    std::string temp = file.native() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        throw writeError(file);
-    }
-    bool ok = writeAll(fd, bytes);
-    ok = ::fchmod(fd, mode) == 0 && ok;
-    ok = ::fsync(fd) == 0 && ok; // on disk before it replaces the old file
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        throw writeError(file);
-    }
-}
-
-// An advisory lock on the settings file itself. A save renames a new file
-// over the locked one, so after waiting the lock is checked to be on the file
-// the path names now, and taken again when it is not.
-class ProfileLock {
-public:
-    explicit ProfileLock(const std::filesystem::path& file) {
-        for (;;) {
-            // Non-blocking, so a FIFO at the path cannot hang the open.
-            fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-            if (fd_ < 0) {
-                return; // the save itself will report what is wrong
-            }
-            struct stat held {};
-            if (::fstat(fd_, &held) != 0 || !S_ISREG(held.st_mode)) {
-                release();
-                return;
-            }
-            int rc = 0;
-            do {
-                rc = ::flock(fd_, LOCK_EX);
-            } while (rc != 0 && errno == EINTR);
-            if (rc != 0) {
-                release(); // no locks here (some network file systems): save unlocked
-                return;
-            }
-            struct stat now {};
-            if (::stat(file.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
-                now.st_ino == held.st_ino) {
-                return;
-            }
-            release(); // replaced while we waited: lock the file there now
-        }
-    }
-    ~ProfileLock() { release(); }
-    ProfileLock(const ProfileLock&) = delete;
-    ProfileLock& operator=(const ProfileLock&) = delete;
-
-private:
-    void release() {
-        if (fd_ >= 0) {
-            ::close(fd_); // also drops the lock
-            fd_ = -1;
-        }
-    }
-    int fd_ = -1;
-};
-
-#endif
-
-} // namespace
 
 void saveProfile(const std::filesystem::path& file, const ProfileDocument& document) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    const bool exists = std::filesystem::exists(status);
-    if (exists && (!std::filesystem::is_regular_file(status) || !mayReplace(file))) {
-        throw writeError(file);
-    }
-#ifdef _WIN32
-    replaceFile(file, document.toBytes());
-#else
-    struct stat info {};
-    const mode_t mode =
-        exists && ::stat(file.c_str(), &info) == 0 ? (info.st_mode & 07777) : newFileMode();
-    replaceFile(file, document.toBytes(), mode);
-#endif
+    replaceFileBytes(file, document.toBytes());
 }
 
 void updateProfile(const std::filesystem::path& file,
                    const std::function<void(ProfileDocument&)>& change) {
-    const ProfileLock lock(file);
-    ProfileDocument document = loadProfile(file);
-    change(document);
-    document.keys_ = {};
-    saveProfile(file, document);
+    updateFileBytes(file, [&change](std::string bytes) {
+        ProfileDocument document = ProfileDocument::fromBytes(std::move(bytes));
+        change(document);
+        document.keys_ = {}; // needs no more lookups: freed before the new bytes are made
+        return document.toBytes();
+    });
 }
 
 } // namespace kelm

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The profile file format ("INI" files) by the host's rules, and its safe
-// replacement on disk.
+// The profile file format ("INI" files) by the host's rules: read, index
+// and change a document held in memory; it reaches the disk through
+// filereplace.h.
 //
 // Section and key names match without regard to case, blanks around a value
 // are dropped, one pair of enclosing quotes is removed, at most 2047
@@ -14,13 +15,14 @@
 // a large file costs its size once and each lookup a binary search.
 #pragma once
 
+#include "platform/filereplace.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,11 +31,6 @@
 namespace kelm {
 
 inline constexpr std::size_t kMaxProfileValueChars = 2047;
-
-class ProfileWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class ProfileDocument {
 public:
@@ -49,14 +46,18 @@ public:
     // The value as UTF-8 text.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
 
-    // Writes UTF-8 text, unless value() already gives that text.
+    // Writes UTF-8 text, unless the whole stored value already reads as that
+    // text (a value longer than is read is written as the text given).
     void setValue(std::string_view section, std::string_view key, std::string_view text);
-    // Writes bytes as they are (a path, say), unless rawValue() already gives them.
+    // Writes bytes as they are (a path, say), unless the whole stored value
+    // is those bytes.
     void setRawValue(std::string_view section, std::string_view key, std::string_view bytes);
 
-    // Written lines end in CR LF. Line breaks inside a value become blanks, so
-    // a value can never add lines of its own; a value that would lose blanks
-    // or quotes at its ends when read back is written inside double quotes.
+    // Added lines end as the file's first line does (CR LF when it has no
+    // line end); a rewritten line keeps its own end. Line breaks inside a
+    // value become blanks, so a value can never add lines of its own; a value
+    // that would lose blanks or quotes at its ends when read back is written
+    // inside double quotes.
 
 private:
     struct Section {
@@ -83,6 +84,9 @@ private:
     };
 
     std::optional<std::size_t> findSection(std::string_view name) const;
+    // The stored value without blanks and quotes around it, before the cut.
+    std::optional<std::string_view> wholeValue(std::string_view section,
+                                               std::string_view key) const;
     std::optional<Found> findKey(std::size_t section, std::string_view key) const;
     std::string_view stored(std::size_t section, const Found& found) const;
     void write(std::string_view section, std::string_view key, std::string_view bytes);
@@ -94,6 +98,7 @@ private:
 
     std::string bytes_;
     bool bom_ = false;
+    std::string_view lineEnd_ = "\r\n";           // for added lines; always a literal
     std::vector<Section> sections_;               // first of each name, in file order
     std::vector<KeyEntry> keys_;                  // sorted
     std::map<std::size_t, std::string> replaced_; // line start -> stored value
@@ -103,11 +108,8 @@ private:
 // an empty document.
 ProfileDocument loadProfile(const std::filesystem::path& file);
 
-// Replaces the file with the document through a temporary file of its own in
-// the same folder (created exclusively, never through a link), flushed to
-// disk, then renamed over the old one, so the old file stays whole when
-// anything fails. A file that is read-only or that this user may not write
-// is not replaced. Throws ProfileWriteError ("Unable to write to <path>").
+// Replaces the file with the document (see filereplace.h); throws
+// FileWriteError ("Unable to write to <path>"), leaving the old file whole.
 void saveProfile(const std::filesystem::path& file, const ProfileDocument& document);
 
 // Reads, changes and saves the file under an advisory lock, so that two

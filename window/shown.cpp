@@ -8,7 +8,7 @@
 namespace kelm {
 
 std::string shownName(std::string_view bytes) {
-    return displayUtf8(bytes);
+    return displayName(bytes);
 }
 
 namespace {

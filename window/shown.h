@@ -15,7 +15,8 @@ namespace kelm {
 inline constexpr std::string_view kEllipsis = "\u2026";
 
 // A file or folder name's bytes as text to show: UTF-8 when they are, else
-// Windows-1252.
+// Windows-1252, and control characters as escapes ("\n"), so a name never
+// makes two lines of a list or a label (see displayName).
 std::string shownName(std::string_view bytes);
 
 // `text` (UTF-8) as it fits `width` pixels of `control`'s font: whole when it

@@ -43,7 +43,7 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Applies the writes to the file as it is on disk now and replaces it;
-    // throws ProfileWriteError ("Unable to write to <path>").
+    // throws FileWriteError ("Unable to write to <path>").
     void updateFile();
 
 private:

@@ -223,7 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{{"bitrate", "--time", "1", "--movement", "6"}, 2, "", ""},
         CliCase{{"bitrate", "--time", "1", "--bogus"}, 2, "", ""},
         // "/time" is never an option, on any host
-        CliCase{{"bitrate", "/time", "1:00:00"}, 2, "", ""}, CliCase{{"frobnicate"}, 2, "", ""}));
+        CliCase{{"bitrate", "/time", "1:00:00"}, 2, "", ""}, CliCase{{"frobnicate"}, 2, "", ""},
+        // An unknown option is named before a missing or a bad value.
+        CliCase{{"bitrate", "--cds", "2"}, 2, "", "--time is required"},
+        CliCase{{"bitrate", "-t", "1:30"}, 2, "", "not expected: -t 1:30\n"},
+        CliCase{{"bitrate", "--tme=1:30"}, 2, "", "not expected: --tme=1:30\n"},
+        CliCase{{"bitrate", "--method", "vbr", "--bogus"}, 2, "", "not expected: --bogus\n"},
+        CliCase{{"-x", "bitrate"}, 2, "", "not expected: -x\n"},
+        CliCase{{"frame", "--film-width", "720", "--hieght", "576"},
+                2,
+                "",
+                "not expected: --hieght 576\n"},
+        CliCase{{"titles", "-r"}, 2, "", "not expected: -r\n"},
+        CliCase{{"scan", "--deep"}, 2, "", "not expected: --deep\n"}));
 
 TEST(CliFrame, SharedCases) {
     for (const test::FrameCase& c : test::kFrameCases) {

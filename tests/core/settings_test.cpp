@@ -185,6 +185,26 @@ TEST_F(SettingsFile, AValueChangedIsWrittenAsUtf8AndReadBackTheSame) {
     EXPECT_EQ(back.text("StartDir"), "/new/Caf\xE9/");
 }
 
+TEST_F(SettingsFile, AValueLongerThanIsReadIsSavedAsItWasRead) {
+    // The controls hold the first 2,047 characters; that is what is saved.
+    const std::string audio(3000, '7');
+    const std::string startDir = "/m/Caf\xE9" + std::string(3000, 'd') + "/";
+    put("KelmCalc6.ini",
+        "[Settings]\r\nAudioBitrate=" + audio + "\r\nStartDir=" + startDir + "\r\nCDsize=650\r\n");
+    IniFile file(dir / "KelmCalc6.ini");
+    const Settings read = readSettings(file, 0, "/");
+    EXPECT_EQ(read.text("AudioBitrate"), audio.substr(0, 2047));
+    EXPECT_EQ(read.text("StartDir"), startDir.substr(0, 2047));
+    writeSettings(file, read);
+    file.updateFile();
+    const std::string saved = contents("KelmCalc6.ini");
+    EXPECT_EQ(saved.rfind("[Settings]\r\nAudioBitrate=" + audio.substr(0, 2047) +
+                              "\r\nStartDir=" + startDir.substr(0, 2047) + "\r\nCDsize=650\r\n",
+                          0),
+              0u);
+    EXPECT_EQ(readSettings(IniFile(dir / "KelmCalc6.ini"), 0, "/").values, read.values);
+}
+
 TEST(SettingsDefaults, StartFolder) {
 #ifdef _WIN32
     EXPECT_EQ(defaultStartFolder("C:\\Users\\x"), "C:\\");

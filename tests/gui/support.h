@@ -121,7 +121,7 @@ inline std::string putDisc(const std::filesystem::path& folder, const char* disc
 
 // A name's bytes as the window shows them.
 inline QString shown(const std::string& bytes) {
-    return QString::fromStdString(displayUtf8(bytes));
+    return QString::fromStdString(displayName(bytes));
 }
 
 // Temporary folders for one program's files, fakes for its services, and

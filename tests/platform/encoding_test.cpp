@@ -34,6 +34,28 @@ TEST(Utf8, ShownTextNeverLosesAByte) {
     EXPECT_EQ(windows1252ToUtf8("\xFF"), "\xC3\xBF");
 }
 
+TEST(DisplayName, ControlCharactersShowVisiblyAndNothingIsLost) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Film 1", "Film 1"},
+        {"a\nb", "a\\nb"}, // one line, as `kelmcalc-cli scan` prints it
+        {"tab\there\r", "tab\\there\\r"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"del\x7f", "del\\x7f"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"csi\xc2\x9b"
+         "2J",
+         "csi\\xc2\\x9b2J"},               // a C1 control in UTF-8
+        {"Caf\xc3\xa9", "Caf\xc3\xa9"},    // UTF-8 as it is
+        {"Caf\xe9\n", "Caf\xc3\xa9\\n"},   // Windows-1252 read as such
+        {"\x81\x80", "\\x81\xe2\x82\xac"}, // 0x81 is a C1 control there, 0x80 the euro
+        {"a\\nb", "a\\nb"},                // a backslash stays one
+        {"\xe2\x90\x8a", "\xe2\x90\x8a"},  // U+240A, a picture of a control, stays
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(displayName(name), shown) << shown;
+    }
+}
+
 TEST(Utf8, FirstCharactersCountCharactersOfTheEncoding) {
     EXPECT_EQ(firstChars("\xC3\xA9\xC3\xA9\xC3\xA9", 2), "\xC3\xA9\xC3\xA9");
     EXPECT_EQ(firstChars("\xE9\xE9\xE9", 2), "\xE9\xE9"); // one byte a character

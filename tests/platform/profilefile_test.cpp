@@ -80,7 +80,7 @@ struct WriteCase {
     std::string before;
     const char* section;
     const char* key;
-    const char* value;
+    std::string value;
     std::string after;
 };
 
@@ -102,16 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WriteCase{"NewFile", "", "Settings", "CDsize", "700", "[Settings]\r\nCDsize=700\r\n"},
         WriteCase{"ReplaceInPlace", "; note\n[S]\nA = 1 \nk = old ; x\nz=2\n", "S", "K", "new",
-                  "; note\n[S]\nA = 1 \nk =new\r\nz=2\n"},
+                  "; note\n[S]\nA = 1 \nk =new\nz=2\n"},
         WriteCase{"MiddleSectionEnd", "[A]\r\na=1\r\n\r\n[S]\r\nb=2\r\n\r\n[C]\r\nc=3\r\n", "s",
                   "k", "v", "[A]\r\na=1\r\n\r\n[S]\r\nb=2\r\nk=v\r\n\r\n[C]\r\nc=3\r\n"},
         WriteCase{"EmptySection", "[S]\r\n[T]\r\n", "S", "k", "v", "[S]\r\nk=v\r\n[T]\r\n"},
         WriteCase{"NoFinalLineEnd", "[S]\r\na=1", "S", "k", "v", "[S]\r\na=1\r\nk=v\r\n"},
-        WriteCase{"NewSectionAfterOthers", "[T]\nx=1", "S", "k", "v", "[T]\nx=1\r\n[S]\r\nk=v\r\n"},
+        WriteCase{"NewSectionAfterOthers", "[T]\nx=1", "S", "k", "v", "[T]\nx=1\n[S]\nk=v\n"},
         WriteCase{"FirstOfDuplicates", "[S]\r\nk=1\r\n[S]\r\nk=2\r\n", "S", "k", "9",
                   "[S]\r\nk=9\r\n[S]\r\nk=2\r\n"},
+        // The first line end (after "junk") is a lone CR: the added line ends so.
         WriteCase{"OtherBytesUntouched", "\xEF\xBB\xBFjunk\rline\n[S]\r\n  weird line\r\n\t\r\n",
-                  "S", "k", "v", "\xEF\xBB\xBFjunk\rline\n[S]\r\n  weird line\r\nk=v\r\n\t\r\n"},
+                  "S", "k", "v", "\xEF\xBB\xBFjunk\rline\n[S]\r\n  weird line\r\nk=v\r\t\r\n"},
         WriteCase{"NoLineBreaksFromValues", "", "S", "k", "a\r\n[S]\nb=1",
                   "[S]\r\nk=a  [S] b=1\r\n"},
         // What reading would drop is kept by quotes.
@@ -124,8 +125,73 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SameTextInWindows1252", "[S]\nk=Caf\xe9\n", "S", "k", "Caf\xC3\xA9",
                   "[S]\nk=Caf\xe9\n"},
         WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "2",
-                  "\xEF\xBB\xBF[S]\r\nk=2\r\n"}),
+                  "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
+        // A value longer than is read: the text read is what is written back.
+        WriteCase{"LongValueWrittenAsRead", "[S]\r\nk=" + kLong + "\r\nz=1\r\n", "S", "k",
+                  std::string(2047, 'x'), "[S]\r\nk=" + std::string(2047, 'x') + "\r\nz=1\r\n"},
+        WriteCase{"LongQuotedValueWrittenAsRead", "[S]\r\nk=\" " + kLong + "\"\r\n", "S", "k",
+                  " " + std::string(2046, 'x'),
+                  "[S]\r\nk=\" " + std::string(2046, 'x') + "\"\r\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileWrite, LongValueReadAsBytesIsWrittenAsRead) {
+    // A path longer than is read: the bytes read are the bytes written back.
+    const std::string path = "/m/" + std::string(2100, 'p');
+    ProfileDocument doc = ProfileDocument::fromBytes("[S]\r\nStartDir=" + path + "\r\n");
+    const auto read = doc.rawValue("S", "StartDir");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size(), 2047u);
+    doc.setRawValue("S", "StartDir", *read);
+    EXPECT_EQ(doc.toBytes(), "[S]\r\nStartDir=" + *read + "\r\n");
+    EXPECT_EQ(ProfileDocument::fromBytes(doc.toBytes()).rawValue("S", "StartDir"), read);
+}
+
+// New and changed lines end as the file's lines do: the first line end found
+// decides for new lines (CR LF when there is none); a changed line keeps its
+// own end, and gets the file's when it had none.
+struct LineEndCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+void PrintTo(const LineEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ProfileLineEnds : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(ProfileLineEnds, NewAndChangedLinesEndAsTheFileDoes) {
+    const LineEndCase& c = GetParam();
+    ProfileDocument doc = ProfileDocument::fromBytes(c.before);
+    doc.setValue("S", "k", "new");
+    doc.setValue("S", "added", "a");
+    doc.setValue("T", "x", "1");
+    EXPECT_EQ(doc.toBytes(), c.after);
+    // Saving again changes nothing.
+    ProfileDocument again = ProfileDocument::fromBytes(c.after);
+    again.setValue("S", "k", "new");
+    again.setValue("T", "x", "1");
+    EXPECT_EQ(again.toBytes(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProfileLineEnds,
+    testing::Values(
+        LineEndCase{"CrLf", "[S]\r\nk=old\r\nz=1\r\n",
+                    "[S]\r\nk=new\r\nz=1\r\nadded=a\r\n[T]\r\nx=1\r\n"},
+        LineEndCase{"Lf", "[S]\nk=old\nz=1\n", "[S]\nk=new\nz=1\nadded=a\n[T]\nx=1\n"},
+        LineEndCase{"LoneCr", "[S]\rk=old\rz=1\r", "[S]\rk=new\rz=1\radded=a\r[T]\rx=1\r"},
+        LineEndCase{"LfWithoutFinalEnd", "[S]\nz=1\nk=old", "[S]\nz=1\nk=new\nadded=a\n[T]\nx=1\n"},
+        LineEndCase{"LoneCrWithByteOrderMark", "\xEF\xBB\xBF[S]\rk=old\r",
+                    "\xEF\xBB\xBF[S]\rk=new\radded=a\r[T]\rx=1\r"},
+        LineEndCase{"MixedLfFirst", "[S]\nk=old\r\nz=1\r\n",
+                    "[S]\nk=new\r\nz=1\r\nadded=a\n[T]\nx=1\n"},
+        LineEndCase{"MixedCrLfFirst", "; c\r\n[S]\nz=1\rk=old",
+                    "; c\r\n[S]\nz=1\rk=new\r\nadded=a\r\n[T]\r\nx=1\r\n"},
+        LineEndCase{"NoLineEnd", "[S]", "[S]\r\nk=new\r\nadded=a\r\n[T]\r\nx=1\r\n"},
+        LineEndCase{"NewFile", "", "[S]\r\nk=new\r\nadded=a\r\n[T]\r\nx=1\r\n"}),
+    [](const testing::TestParamInfo<LineEndCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileRead, EachValueDecodedOnItsOwn) {
     // A file of mixed encodings: the UTF-8 line stays UTF-8, the other is Windows-1252.
@@ -180,8 +246,7 @@ TEST(ProfileWrite, RewrittenAndAddedLinesInSeveralSections) {
     doc.setValue("A", "a", "2");
     doc.setValue("A", "z", "3"); // the second [A] is not the section
     doc.setValue("C", "d", "4");
-    EXPECT_EQ(doc.toBytes(),
-              "[A]\na=2\r\nz=3\r\n\n[B]\nb=1\nnew=n\r\n[A]\nz=9\n[C]\nc=2\r\nd=4\r\n");
+    EXPECT_EQ(doc.toBytes(), "[A]\na=2\nz=3\n\n[B]\nb=1\nnew=n\n[A]\nz=9\n[C]\nc=2\nd=4\n");
 }
 
 TEST(ProfileIndex, ManyKeysAndLinesReadAsFew) {
@@ -196,7 +261,7 @@ TEST(ProfileIndex, ManyKeysAndLinesReadAsFew) {
     EXPECT_EQ(doc.value("S", "key20000"), std::nullopt);
     doc.setValue("S", "key7", "seven");
     EXPECT_EQ(doc.value("S", "key7"), "seven");
-    EXPECT_EQ(doc.toBytes().size(), file.size() + 4 + 1); // "seven" for "7", and a CR
+    EXPECT_EQ(doc.toBytes().size(), file.size() + 4); // "seven" for "7"
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A GoogleTest fixture with a fresh folder of its own for each test. The
-// folder's own name is one people's archives hold: on POSIX a Windows-1252
-// name that is not valid UTF-8, on Windows accented and Cyrillic letters.
+// A GoogleTest fixture with a fresh folder of its own for each test, made
+// under a name no other run uses (tests of several builds may run at once).
+// The folder's own name is one people's archives hold: on POSIX a
+// Windows-1252 name that is not valid UTF-8, on Windows accented and
+// Cyrillic letters.
 #pragma once
 
 #include <gtest/gtest.h>

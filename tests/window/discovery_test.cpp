@@ -179,6 +179,31 @@ TEST_F(Discovery, ChooserAnswered) {
     }
 }
 
+TEST_F(Discovery, NamesWithControlCharactersShowOnOneLineAndLoad) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names hold no control characters";
+#endif
+    const std::string a = putDisc(media() / "saved" / pathFromBytes("Film 1 \xe9\nPart 1"), "dvd2");
+    putDisc(media() / "saved" / pathFromBytes("Film 2\tPart 2\x1b[2J"), "dvd1");
+    startWith(startDir("saved") + "DirLevel=1\r\n");
+    Items listed;
+    host->dialogs.answers.push_back([&listed](FakeView& chooser) {
+        listed = chooser.items(Directories);
+        chooser.pick(Directories, 0);
+        return mrOk;
+    });
+    view().activate();
+    ASSERT_EQ(listed.size(), 2u);
+    const std::string separator(1, kPathSeparator);
+    EXPECT_TRUE(listed[0].ends_with("Film 1 \xc3\xa9\\nPart 1" + separator)) << listed[0];
+    EXPECT_TRUE(listed[1].ends_with("Film 2\\tPart 2\\x1b[2J" + separator)) << listed[1];
+    // Loaded by its bytes; shown escaped wherever it is named.
+    EXPECT_EQ(items(), Items{"0h 00m 07s"});
+    EXPECT_EQ(tip(DVDFound), shownName(a));
+    EXPECT_EQ(tip(DVDFound).find('\n'), std::string::npos);
+    EXPECT_EQ(text(DVDFound).find('\n'), std::string::npos);
+}
+
 TEST_F(Discovery, AFolderAndATitleFileNamedInLatin1AreLoaded) {
     // Found at start; every title file loaded, the one named in Latin-1 too.
     const fs::path film = media() / "saved" / pathFromBytes("Film\xe9");
