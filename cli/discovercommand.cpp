@@ -7,7 +7,7 @@
 #include "core/app/settings.h"
 #include "core/common/intconv.h"
 #include "core/dvd/discovery.h"
-#include "core/dvd/titleloader.h"
+#include "core/dvd/titlelist.h"
 #include "core/dvd/titles.h"
 #include "platform/drives.h"
 #include "platform/exepath.h"
@@ -58,13 +58,10 @@ Runner addDiscoverCommand(CLI::App& app) {
         input.depthLimit = state->depth;
 
         // The title list the window would hold: every load adds to it.
-        std::vector<std::string> items;
-        const DiscoveryOutcome outcome = discoverDvds(input, [&items](const std::string& dir) {
-            TitleStore store;
-            for (IfoTitles& titles : loadFolderTitles(dir, store)) {
-                insertTitles(items, std::move(titles.texts));
-            }
-            return items.size();
+        TitleList titles;
+        const DiscoveryOutcome outcome = discoverDvds(input, [&titles](const std::string& dir) {
+            titles.loadFolder(dir);
+            return titles.items().size();
         });
         if (outcome.error) {
             try {
@@ -85,8 +82,8 @@ Runner addDiscoverCommand(CLI::App& app) {
         if (outcome.drive) {
             out << "drive: " << escapedName(*outcome.drive) << '\n';
         }
-        if (!items.empty()) {
-            out << "selected: " << items.back() << '\n';
+        if (!titles.items().empty()) {
+            out << "selected: " << titles.items().back() << '\n';
         }
         out << "ask: " << (outcome.asksToChoose() ? "yes" : "no") << '\n';
         if (outcome.loadError) {

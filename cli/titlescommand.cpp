@@ -5,7 +5,7 @@
 
 #include "cli/escape.h"
 #include "core/dvd/dvdsearch.h"
-#include "core/dvd/titleloader.h"
+#include "core/dvd/titlelist.h"
 #include "platform/pathtext.h"
 
 #include <filesystem>
@@ -30,36 +30,26 @@ Runner addTitlesCommand(CLI::App& app) {
             err << "kelmcalc-cli: PATH: '" << escapedName(*path) << "' does not exist\n";
             return kExitBadInput;
         }
-        TitleStore store;
-        std::vector<std::string> items;
-        std::optional<PictureSize> picture;
-        const auto add = [&](IfoTitles titles) {
-            insertTitles(items, std::move(titles.texts));
-            if (titles.picture) {
-                picture = titles.picture;
-            }
-        };
+        TitleList titles;
+        TitleList::Loaded loaded;
         try {
             // A DVD's own folder stands for its VIDEO_TS folder.
-            for (IfoTitles& titles :
-                 folder ? loadFolderTitles(titleFolderOf(withSeparator(*path)), store)
-                        : loadFileTitles(target, store)) {
-                add(std::move(titles));
-            }
+            loaded = folder ? titles.loadFolder(titleFolderOf(withSeparator(*path)))
+                            : titles.loadFile(target, true);
         } catch (const DvdImageError& e) {
             err << "kelmcalc-cli: PATH: " << damagedImageText(e) << '\n';
             return kExitBadInput;
         }
-        if (items.empty()) {
+        if (titles.items().empty()) {
             err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";
             return kExitBadInput;
         }
-        for (const std::string& item : items) {
+        for (const std::string& item : titles.items()) {
             out << item << '\n';
         }
-        out << "selected: " << items.back() << '\n';
-        if (picture) {
-            out << "picture: " << picture->width << " x " << picture->height << '\n';
+        out << "selected: " << titles.items().back() << '\n';
+        if (loaded.picture) {
+            out << "picture: " << loaded.picture->width << " x " << loaded.picture->height << '\n';
         }
         return kExitOk;
     };

@@ -6,6 +6,7 @@ namespace kelm {
 TitleList::Loaded TitleList::add(std::vector<IfoTitles> sets) {
     Loaded loaded;
     for (IfoTitles& titles : sets) {
+        rates_.add(titles);
         insertTitles(items_, std::move(titles.texts));
         if (titles.picture) {
             loaded.picture = titles.picture;
@@ -18,6 +19,7 @@ TitleList::Loaded TitleList::loadFile(const std::filesystem::path& file, bool cl
     std::vector<IfoTitles> sets = loadFileTitles(file, store_);
     if (clear) {
         items_.clear();
+        rates_.clear();
     }
     return add(std::move(sets));
 }

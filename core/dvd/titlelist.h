@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The title list as the program keeps it: the title texts in list order
 // (see core/dvd/titles.h), which one is selected, the picture size the last
-// load found, and the title store of the file loaded last. The window shows
-// it in `Times`; the command line prints it.
+// load found, each title's frame rate, and the title store of the file
+// loaded last. The window shows it in `Times`; the command line prints it.
 #pragma once
 
 #include "core/dvd/titleloader.h"
+#include "core/dvd/titlerates.h"
 
 #include <filesystem>
 #include <optional>
@@ -32,11 +33,16 @@ public:
     // The last item, normally the longest title; -1 when the list is empty.
     int selected() const { return static_cast<int>(items_.size()) - 1; }
     const TitleStore& store() const { return store_; }
+    // The frame rate of a running-time text, and where it came from.
+    FrameRateChoice frameRateOf(std::string_view runningTime) const {
+        return rates_.choiceFor(runningTime);
+    }
 
 private:
     Loaded add(std::vector<IfoTitles> sets);
 
     std::vector<std::string> items_;
+    TitleFrameRates rates_;
     TitleStore store_;
 };
 
