@@ -110,12 +110,20 @@ inline constexpr FormSpec kChooserForm{.key = FormKey::Chooser,
 // The calculation sheet: every step from the running time to the bitrate
 // and on to the predicted file, to read and to copy.
 inline constexpr std::array<ControlSpec, 3> kSheetControls{
-    ControlSpec{.name = "Sheet", .kind = ControlKind::Memo, .rect = {8, 8, 544, 316},
+    ControlSpec{.name = "Sheet",
+                .kind = ControlKind::Memo,
+                .rect = {8, 8, 544, 316},
                 .font = {.family = "Courier New", .pixelHeight = 12}},
-    ControlSpec{.name = "CopyBtn", .kind = ControlKind::Button, .rect = {396, 332, 75, 25},
+    ControlSpec{.name = "CopyBtn",
+                .kind = ControlKind::Button,
+                .rect = {396, 332, 75, 25},
                 .caption = "Copy"},
-    ControlSpec{.name = "CloseBtn", .kind = ControlKind::Button, .rect = {477, 332, 75, 25},
-                .caption = "Close", .defaultButton = true, .cancelButton = true},
+    ControlSpec{.name = "CloseBtn",
+                .kind = ControlKind::Button,
+                .rect = {477, 332, 75, 25},
+                .caption = "Close",
+                .defaultButton = true,
+                .cancelButton = true},
 };
 
 inline constexpr FormSpec kSheetForm{.key = FormKey::Sheet,

@@ -2,6 +2,7 @@
 #include "window/program.h"
 
 #include "platform/vstrip.h"
+#include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
 #include "window/dvd/tokrightdlg.h"
@@ -21,6 +22,7 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
     FormView& mainView = frontEnd.createForm(kMainForm);
     FormView* chooserView = nullptr;
     FormView* dezaraView = nullptr;
+    FormView* sheetView = nullptr;
     int exitCode = 0;
     {
         TForm1 Form1(mainView, context);
@@ -28,14 +30,18 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
         TOKRightDlg OKRightDlg(*chooserView, *context.dialogs);
         dezaraView = &frontEnd.createForm(kDezaraForm);
         TDezaraDlg DezaraDlg(*dezaraView, *context.dialogs);
+        sheetView = &frontEnd.createForm(kSheetForm);
+        SheetDlg sheet(*sheetView, *context.dialogs, *context.clipboard);
         Form1.attachOKRightDlg(&OKRightDlg);
         Form1.attachDezaraDlg(&DezaraDlg);
+        Form1.attachSheetDlg(&sheet);
 
         frontEnd.showMain(mainView);
         // Closing the main window ends the loop; its destruction at the end of
         // this block writes the settings, before the library stops.
         exitCode = frontEnd.runEventLoop();
     }
+    frontEnd.destroyForm(*sheetView);
     frontEnd.destroyForm(*dezaraView);
     frontEnd.destroyForm(*chooserView);
     frontEnd.destroyForm(mainView);

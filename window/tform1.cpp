@@ -4,6 +4,7 @@
 #include "core/app/settings.h"
 #include "platform/pathtext.h"
 #include "window/app/settingsbinding.h"
+#include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
@@ -37,6 +38,7 @@ constexpr std::array kEventTable{
     Binding{mainControl("Label13"), EventKind::Click, &TForm1::Label13Click},
     Binding{mainControl("Label14"), EventKind::Click, &TForm1::Label14Click},
     Binding{mainControl("Languages"), EventKind::Change, &TForm1::LanguagesClick},
+    Binding{mainControl("SheetBtn"), EventKind::Click, &TForm1::SheetBtnClick},
 };
 
 // The pages in tab order.
@@ -57,7 +59,11 @@ bool isButton(ControlKind kind) {
 } // namespace
 
 TForm1::TForm1(FormView& view, const AppContext& context)
-    : view_(view), context_(context), frameSize_(view, *context.clipboard),
+    : view_(view), context_(context),
+      frameSize_(view, {.clipboard = context.clipboard,
+                        .videoBitrate = [this] { return videoBitrateNow(); },
+                        .frameRate =
+                            [this] { return dvd_.frameRateOf(calculator_.inputs().times).rate; }}),
       dvd_(view, {.dialogs = context.dialogs,
                   .drives = context.drives,
                   .setPictureSize =
@@ -66,7 +72,9 @@ TForm1::TForm1(FormView& view, const AppContext& context)
       calculator_(view, {.clipboard = context.clipboard,
                          .registry = context.registry,
                          .languageFile = [this] { return language_.selectedFile(); },
-                         .builtInLanguage = [this] { return language_.builtInSelected(); }}),
+                         .builtInLanguage = [this] { return language_.builtInSelected(); },
+                         .frameRateOf =
+                             [this](const std::string& time) { return dvd_.frameRateOf(time); }}),
       audio_(view) {
     view_.setEventHandler(this);
     view_.startTimer(kTimer1IntervalMs);
@@ -233,7 +241,27 @@ void TForm1::ComboBox1Change() {
 }
 
 void TForm1::Timer1Timer() {
+    if (sheetDlg_ != nullptr && sheetDlg_->isOpen()) {
+        return; // what the sheet's Copy put on the clipboard stays there
+    }
     guarded([this] { calculator_.Timer1Timer(); });
+}
+
+std::optional<std::int32_t> TForm1::videoBitrateNow() const {
+    try {
+        return computeVideoBitrate(calculator_.inputs());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void TForm1::SheetBtnClick() {
+    guarded([this] {
+        if (sheetDlg_ != nullptr) {
+            const BitrateInputs in = calculator_.inputs();
+            sheetDlg_->show(sheetFor(in, dvd_.frameRateOf(in.times)));
+        }
+    });
 }
 
 void TForm1::AutoDVDClick() {

@@ -24,6 +24,7 @@
 
 namespace kelm {
 
+class SheetDlg;
 class TDezaraDlg;
 class TOKRightDlg;
 
@@ -44,6 +45,7 @@ public:
     // the calculation uses the options' start values and no chooser is shown.
     void attachDezaraDlg(TDezaraDlg* dialog);
     void attachOKRightDlg(TOKRightDlg* dialog) { okRightDlg_ = dialog; }
+    void attachSheetDlg(SheetDlg* dialog) { sheetDlg_ = dialog; }
 
     void handle(const Event& event) override;
 
@@ -70,6 +72,8 @@ public:
     void SelDirBtnClick();
     void AlgoOptionsClick();
     void AlgorithmChange();
+    // Ours: the calculation sheet of what the calculator holds now.
+    void SheetBtnClick();
 
 private:
     void FormCreate();
@@ -80,6 +84,8 @@ private:
     void enterPressed(ControlId focused);
     // Ctrl+Tab and its kin: the next or previous page, round at the ends.
     void turnPage(int step);
+    // What the calculator gives for its inputs now; nullopt for nothing.
+    std::optional<std::int32_t> videoBitrateNow() const;
     template <typename Handler> void guarded(Handler&& handler) {
         runGuarded(*context_.dialogs, std::forward<Handler>(handler));
     }
@@ -88,6 +94,7 @@ private:
     AppContext context_;
     TDezaraDlg* dezaraDlg_ = nullptr;
     TOKRightDlg* okRightDlg_ = nullptr;
+    SheetDlg* sheetDlg_ = nullptr;
     std::string savedLanguage_; // from the settings, for the language steps
 
     FrameSizePage frameSize_;

@@ -12,6 +12,7 @@
 #include "tests/support/tempfolder.h"
 #include "tests/window/fakeview.h"
 #include "window/appcontext.h"
+#include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
 #include "window/dvd/tokrightdlg.h"
@@ -164,16 +165,20 @@ struct FakeWindow {
     FakeView view{kMainForm};
     FakeView chooserView{kChooserForm};
     FakeView dezaraView{kDezaraForm};
+    FakeView sheetView{kSheetForm};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TOKRightDlg> chooser;
     std::unique_ptr<TDezaraDlg> dezara;
+    std::unique_ptr<SheetDlg> sheet;
 
     explicit FakeWindow(const AppContext& context) {
         form = std::make_unique<TForm1>(view, context);
         chooser = std::make_unique<TOKRightDlg>(chooserView, *context.dialogs);
         dezara = std::make_unique<TDezaraDlg>(dezaraView, *context.dialogs);
+        sheet = std::make_unique<SheetDlg>(sheetView, *context.dialogs, *context.clipboard);
         form->attachOKRightDlg(chooser.get());
         form->attachDezaraDlg(dezara.get());
+        form->attachSheetDlg(sheet.get());
     }
     // Closing: the settings are saved.
     ~FakeWindow() { form.reset(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/calc/calculator.h"
 
+#include "core/calc/bitratesheet.h"
 #include "core/calc/codecsettings.h"
 #include "core/common/intconv.h"
 #include "window/app/captions.h"
@@ -20,6 +21,7 @@ constexpr ControlId pg = mainControl("pg");
 constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
 constexpr ControlId res = mainControl("res");
 constexpr ControlId Label17 = mainControl("Label17");
+constexpr ControlId FitNote = mainControl("FitNote");
 constexpr ControlId AutoCalc = mainControl("AutoCalc");
 constexpr ControlId AutoInsert = mainControl("AutoInsert");
 } // namespace
@@ -42,15 +44,47 @@ BitrateInputs Calculator::inputs() const {
 }
 
 void Calculator::Button2Click() {
+    const BitrateInputs in = inputs();
     try {
-        const std::optional<std::int32_t> result = computeVideoBitrate(inputs());
+        const std::optional<std::int32_t> result = computeVideoBitrate(in);
         if (!result) {
             return; // no running time or no method: nothing changes
         }
         deliver(*result);
+        showFit(in, *result);
     } catch (const std::exception&) {
         view_.setText(res, "0");
+        clearFit();
     }
+}
+
+void Calculator::showFit(const BitrateInputs& in, std::int32_t result) {
+    std::optional<FitReport> fit;
+    try {
+        const FrameRateChoice rate =
+            needs_.frameRateOf ? needs_.frameRateOf(in.times) : FrameRateChoice{};
+        fit = checkFit(in, result, rate);
+    } catch (const std::exception&) {
+        // Byte counts beyond 64 bits: no verdict.
+    }
+    if (!fit) {
+        clearFit();
+        return;
+    }
+    const FitVerdict& verdict = fit->verdict;
+    const std::string file = megabytesText(fit->file.fileBytes) + " MB";
+    const std::string margin =
+        megabytesText(verdict.marginBytes < 0 ? -verdict.marginBytes : verdict.marginBytes);
+    view_.setVisible(FitNote, !verdict.fits);
+    view_.setToolTip(res, verdict.fits ? "The file of about " + file + " fits the CDs, " + margin +
+                                             " MB to spare."
+                                       : "The file of about " + file + " would not fit the CDs: " +
+                                             margin + " MB too big. See the sheet.");
+}
+
+void Calculator::clearFit() {
+    view_.setVisible(FitNote, false);
+    view_.setToolTip(res, "");
 }
 
 void Calculator::deliver(std::int32_t result) {

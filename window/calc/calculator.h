@@ -9,9 +9,11 @@
 // core's computeVideoBitrate, and delivers the number: `res` shows it, the
 // clipboard gets it, the notice `Label17` shows, and with `AutoInsert`
 // ticked the codec settings are written once per new value. Any error on the
-// way shows "0" in `res`.
+// way shows "0" in `res`. Then the result is judged against the CDs: when the
+// predicted file would not fit them, a warning shows beside it.
 #pragma once
 
+#include "core/calc/framerate.h"
 #include "core/calc/videobitrate.h"
 #include "platform/registry.h"
 #include "window/host.h"
@@ -33,6 +35,8 @@ public:
         std::function<std::filesystem::path()> languageFile;
         // Whether the built-in captions are the chosen language.
         std::function<bool()> builtInLanguage;
+        // The frame rate of the running time in `Times`.
+        std::function<FrameRateChoice(const std::string&)> frameRateOf;
     };
 
     Calculator(FormView& view, Needs needs);
@@ -53,6 +57,10 @@ public:
 
 private:
     void deliver(std::int32_t result);
+    // The warning beside the result when the file would not fit the CDs; it
+    // changes neither the number nor where it goes.
+    void showFit(const BitrateInputs& in, std::int32_t result);
+    void clearFit();
 
     FormView& view_;
     Needs needs_;

@@ -56,6 +56,10 @@ public:
     const std::string& StartFolder() const { return startFolder_; }
     const std::vector<std::string>& FoundDirs() const { return discovery_.foundDirs; }
     const TitleStore& titleStore() const { return titles_.store(); }
+    // The frame rate of a running-time text: a loaded title's, else PAL's.
+    FrameRateChoice frameRateOf(const std::string& runningTime) const {
+        return titles_.frameRateOf(runningTime);
+    }
     // The drives listed, as their bytes.
     const std::vector<std::string>& drives() const { return drives_; }
     // The folder the next "Open IFO" opens in.
