@@ -206,12 +206,12 @@ TEST_F(Win32KeysTest, TheChooserAnsweredWithKeys) {
     const std::filesystem::path saved = host.root / "saved";
     putDisc(saved / "a", "dvd2");
     putDisc(saved / "b", "dvd1");
-    writeFile(host.settingsPath(), "[Settings]\r\nStartDir=" + pathToBytes(saved) + "\r\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         bool okFocused = false;
         script.reset();
-        window.reset();
+        window.reset(); // its settings saved first, then the start folder's
+        writeFile(host.settingsPath(), "[Settings]\r\nStartDir=" + pathToBytes(saved) + "\r\n");
         window = std::make_unique<Win32Window>(host.context());
         script = std::make_unique<DialogScript>(window->main());
         script->then([&okFocused, c](HWND d) {

@@ -136,6 +136,9 @@ Win32Control makeButton(const ControlSpec& spec, HWND parent, int id, bool inDia
         style |= BS_AUTOCHECKBOX;
     } else {
         style |= spec.defaultButton && inDialog ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (inDialog) {
+            style |= BS_NOTIFY; // its focus moves the default frame
+        }
     }
     control.hwnd = create(0, WC_BUTTONW, style, spec.rect, parent, id);
     if (!spec.picture.empty()) {

@@ -298,13 +298,30 @@ void Win32FormView::drawItem(const DRAWITEMSTRUCT& item) {
     }
 }
 
+void Win32FormView::moveDefaultFrame(HWND focused) {
+    // As the system's dialogs do: the focused push button is the default
+    // one, so Enter presses it; with the focus elsewhere, the designed one.
+    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+        const ControlSpec& spec = form_.controls[i];
+        if (spec.kind != ControlKind::Button && spec.kind != ControlKind::PictureButton) {
+            continue;
+        }
+        HWND button = controls_[i].hwnd;
+        const bool isDefault = focused != nullptr ? button == focused : spec.defaultButton;
+        SendMessageW(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+    }
+}
+
 void Win32FormView::notify(ControlId control, int code) {
     const ControlSpec& spec = form_[control];
     switch (spec.kind) {
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
-        if (code == BN_CLICKED) {
+        if (dialog_ && (code == BN_SETFOCUS || code == BN_KILLFOCUS) &&
+            spec.kind != ControlKind::CheckBox) {
+            moveDefaultFrame(code == BN_SETFOCUS ? at(control).hwnd : nullptr);
+        } else if (code == BN_CLICKED) {
             if (dialog_) {
                 buttonPressed(control);
             } else {

@@ -93,6 +93,8 @@ private:
     bool colourMessage(HDC dc, HWND child, UINT message, LRESULT& result);
     void drawItem(const DRAWITEMSTRUCT& item);
     void notify(ControlId control, int code);
+    // The default frame on `focused`, or on the designed default button.
+    void moveDefaultFrame(HWND focused);
     void fillList(ControlId control, const std::vector<std::string>& items);
 
     const FormSpec& form_;
