@@ -74,8 +74,12 @@ Win32Control makeLabel(const ControlSpec& spec, HWND parent, int id) {
     Rect rect = spec.rect;
     rect.height = std::max(rect.height, 1);
     rect.width = std::max(rect.width, 1);
-    control.hwnd = create(0, L"STATIC", style, rect, parent, id);
+    // A transparent one is painted after what lies under it, so the About
+    // page's overlapping captions all show.
+    control.hwnd =
+        create(spec.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, rect, parent, id);
     control.fitsText = spec.rect.width == 0;
+    control.transparent = spec.transparent;
     return control;
 }
 
@@ -173,7 +177,7 @@ Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDia
             create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
                    spec.rect, parent, id);
         // Narrow tabs, so all six captions fit the window's width.
-        TabCtrl_SetPadding(control.hwnd, scaled(5), scaled(3));
+        TabCtrl_SetPadding(control.hwnd, scaled(2), scaled(3));
         return control;
     }
     case ControlKind::Page: {
@@ -309,14 +313,22 @@ void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view
         return;
     }
     const std::wstring text = wideText(caption);
+    if (control.transparent) {
+        // Nothing erases under a transparent label: its parent repaints
+        // where the old caption was.
+        const RECT old = placeOf(control.hwnd);
+        RedrawWindow(GetParent(control.hwnd), &old, nullptr,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     SetWindowTextW(control.hwnd, text.c_str());
     const HFONT font = gdiFont(control.font);
     const RECT place = placeOf(control.hwnd);
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     if (control.fitsText) {
-        const SIZE size = measureText(control.hwnd, font, text, 0);
-        resize(control.hwnd, std::max<int>(size.cx, 1), std::max<int>(size.cy, 1));
+        // An empty one takes no room (and shows no colour).
+        const SIZE size = text.empty() ? SIZE{0, 0} : measureText(control.hwnd, font, text, 0);
+        resize(control.hwnd, size.cx, size.cy);
     } else if (spec.wordWrap) {
         // Never shorter than designed, tall enough for every line.
         const SIZE size = measureText(control.hwnd, font, text, width);

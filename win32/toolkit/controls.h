@@ -29,7 +29,8 @@ struct Win32Control {
     std::string caption;            // as the program set it (a button's, without mnemonics)
     std::vector<std::string> items; // whole, where a list shows them shortened
     std::string toolTip;
-    bool fitsText = false; // a label that follows its text's length
+    bool fitsText = false;    // a label that follows its text's length
+    bool transparent = false; // a label that shows what lies under it
     HICON picture = nullptr;
     int pictureSize = 0; // design pixels
 };

@@ -258,7 +258,8 @@ bool Win32FormView::colourMessage(HDC dc, HWND child, UINT message, LRESULT& res
     }
     if (staticLike) {
         SetBkMode(dc, TRANSPARENT);
-        result = reinterpret_cast<LRESULT>(pageBrush());
+        result =
+            reinterpret_cast<LRESULT>(c.transparent ? GetStockObject(NULL_BRUSH) : pageBrush());
         return true;
     }
     if (c.textColour) {
