@@ -243,4 +243,30 @@ TEST_F(Win32WindowTest, TheErrorBoxShowsItsTextAsItIs) {
     EXPECT_EQ(script->shown()[0], "Kelm's Calc SIX.1a");
 }
 
+TEST_F(Win32WindowTest, OpenIfoTakesATypedNameInTheSystemsOpenDialog) {
+    const std::filesystem::path disc = host->root / "disc";
+    putDisc(disc, "shadok1");
+    const std::filesystem::path file = disc / "VTS_08_0.IFO";
+    const std::filesystem::path missing = disc / "VTS_99_0.IFO";
+    // A title file by its whole name, then the name of a file that is not there.
+    for (const std::filesystem::path& typed : {file, missing}) {
+        script->then([typed](HWND) {
+            sendText(pathToBytes(typed)); // the file name box has the focus
+            sendKey(VK_RETURN);
+        });
+        SetFocus(the("LdButton"));
+        sendKey(VK_SPACE);
+        pump();
+        if (typed == file) {
+            EXPECT_EQ(textOf(the("Times")), "2h 03m 55s");
+            EXPECT_FALSE(window->view().items(mainControl("Times")).empty());
+        } else {
+            // Accepted: the list and the field are emptied.
+            EXPECT_EQ(textOf(the("Times")), "");
+            EXPECT_TRUE(window->view().items(mainControl("Times")).empty());
+        }
+    }
+    EXPECT_TRUE(script->done());
+}
+
 } // namespace
