@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up under Xvfb: the time from starting a program to its window being
-# mapped, and its resident memory once shown, for kelmcalc and for a bare Qt
-# window of the same size, alternated in one run with an empty home and no
-# drives. Prints the medians and their ratios, and for reference the same
-# bare window showing one line of text (the cost of starting the fonts).
+# mapped, and its resident memory once shown, for kelmcalc and for a Qt form
+# of the same size that shows text (a caption, an edit field and a button),
+# alternated in one run with an empty home and no drives. Prints the medians
+# and their ratios, and for reference a bare window with nothing in it.
 #   bench/startup_bench.sh [RUNS]      (default 21 of each)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
@@ -30,16 +30,16 @@ run() { # run PROGRAM: prints "ms kB"
 : >"$WORK/kelm" && : >"$WORK/bare" && : >"$WORK/text"
 for ((i = 0; i < RUNS; i++)); do
     run "$WORK/prog/kelmcalc" >>"$WORK/kelm"
-    run "$BUILD_DIR/bench/bare_window" >>"$WORK/bare"
-    run "$BUILD_DIR/bench/bare_window" --text >>"$WORK/text"
+    run "$BUILD_DIR/bench/bare_window" --form >>"$WORK/bare"
+    run "$BUILD_DIR/bench/bare_window" >>"$WORK/text"
 done
 median() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END {print v[int((NR+1)/2)]}'; }
 km=$(median "$WORK/kelm" 1); bm=$(median "$WORK/bare" 1)
 kr=$(median "$WORK/kelm" 2); br=$(median "$WORK/bare" 2)
 echo "median of $RUNS runs each"
-printf 'start to window mapped: kelmcalc %s ms, bare Qt window %s ms, ratio %.2f\n' \
+printf 'start to window mapped: kelmcalc %s ms, Qt form with text %s ms, ratio %.2f\n' \
     "$km" "$bm" "$(echo "$km / $bm" | bc -l)"
-printf 'resident memory shown:  kelmcalc %s kB, bare Qt window %s kB, ratio %.2f\n' \
+printf 'resident memory shown:  kelmcalc %s kB, Qt form with text %s kB, ratio %.2f\n' \
     "$kr" "$br" "$(echo "$kr / $br" | bc -l)"
-printf 'for reference, the bare window with one line of text: %s ms, %s kB\n' \
+printf 'for reference, a bare window with nothing in it: %s ms, %s kB\n' \
     "$(median "$WORK/text" 1)" "$(median "$WORK/text" 2)"

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kelmcalc-cli bitrate: the video bitrate exactly as the result panel shows it.
+// kelmcalc-cli bitrate: the video bitrate exactly as the result panel shows it,
+// and with --sheet the sum step by step and whether the file fits the CDs.
 #include "cli/commands.h"
 
 #include "core/app/settings.h"
+#include "core/calc/bitratesheet.h"
+#include "core/calc/framerate.h"
 #include "core/calc/videobitrate.h"
 #include "core/common/intconv.h"
 
@@ -20,6 +23,8 @@ struct BitrateState {
     std::string format{kScreenFormats[DezaraOptions{}.formatScreen]};
     int movement = DezaraOptions{}.movIndex + 1;
     int brightness = DezaraOptions{}.brightness + 1;
+    bool sheet = false;
+    std::string frameRate{kPalFrameRateName};
     std::array<FieldOption, 6> fields{{
         {"Times", "--time", "Running time, e.g. \"1h 45m 30s\" or \"1:45:30\"", &inputs.times},
         {"ncd", "--cds", "Number of CDs", &inputs.ncd},
@@ -61,8 +66,15 @@ Runner addBitrateCommand(CLI::App& app) {
     cmd->add_option("--brightness", state->brightness, "1 = dark .. 5 = light (dezara)")
         ->check(CLI::Range(1, steps))
         ->capture_default_str();
+    cmd->add_flag("--sheet", state->sheet,
+                  "Then every step of the sum, the predicted file and whether it fits");
+    const CLI::Option* frameRate =
+        cmd->add_option("--frame-rate", state->frameRate, "Frames a second of the film (the sheet)")
+            ->check(
+                CLI::IsMember({std::string(kPalFrameRateName), std::string(kNtscFrameRateName)}))
+            ->capture_default_str();
 
-    return [state](std::ostream& out, std::ostream& err) {
+    return [state, frameRate](std::ostream& out, std::ostream& err) {
         BitrateInputs in = state->inputs;
         in.algorithm = static_cast<int>(state->method == "dezara" ? BitrateMethod::Dezara
                                                                   : BitrateMethod::Cbr);
@@ -75,7 +87,20 @@ Runner addBitrateCommand(CLI::App& app) {
                 err << "kelmcalc-cli: --time: '" << in.times << "' gives no running time\n";
                 return kExitBadInput;
             }
-            out << intToStr(*result) << '\n';
+            if (!state->sheet) {
+                out << intToStr(*result) << '\n';
+                return kExitOk;
+            }
+            // The sheet says whether the rate was chosen or is the default.
+            const FrameRateChoice rate{*frameRateFromName(state->frameRate),
+                                       frameRate->count() > 0 ? FrameRateSource::Given
+                                                              : FrameRateSource::Assumed};
+            const std::optional<BitrateSheet> sheet = makeBitrateSheet(in, *result, rate);
+            if (!sheet->fit) {
+                err << "kelmcalc-cli: the predicted file is beyond 64-bit byte counts\n";
+                return kExitBadInput;
+            }
+            out << intToStr(*result) << '\n' << sheetText(*sheet);
             return kExitOk;
         } catch (const ConvertError& e) {
             err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": " << e.what()

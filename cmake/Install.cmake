@@ -37,7 +37,7 @@ include(GNUInstallDirs)
 set(KELM_APP_ID org.example.kelmcalc)
 set(KELM_DIST ${PROJECT_SOURCE_DIR}/dist)
 set(KELM_DIST_OUT ${PROJECT_BINARY_DIR}/dist)
-foreach(page kelmcalc.1 kelmcalc-cli.1 ${KELM_APP_ID}.metainfo.xml)
+foreach(page kelmcalc.1 kelmcalc-cli.1 ${KELM_APP_ID}.metainfo.xml copyright)
     configure_file(${KELM_DIST}/${page} ${KELM_DIST_OUT}/${page} @ONLY)
 endforeach()
 
@@ -61,11 +61,11 @@ if(KELM_BUILD_GUI)
             RENAME ${KELM_APP_ID}.svg)
     # Its presence beside bin/ is what tells the program it is installed.
     install(FILES ${PROJECT_SOURCE_DIR}/window/lang/Deutsch.lang
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/kelmcalc/lang)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/${KELM_DATA_NAME}/lang)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
-              ${KELM_DIST}/copyright
+              ${KELM_DIST_OUT}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kelmcalc)
 
 set(CPACK_GENERATOR DEB)

@@ -16,6 +16,7 @@ _kelmcalc_cli() {
         --method) COMPREPLY=($(compgen -W "cbr dezara" -- "$cur")); return ;;
         --format) COMPREPLY=($(compgen -W "1:1 4:3 16:9" -- "$cur")); return ;;
         --movement | --brightness) COMPREPLY=($(compgen -W "1 2 3 4 5" -- "$cur")); return ;;
+        --frame-rate) COMPREPLY=($(compgen -W "25 29.97" -- "$cur")); return ;;
         --start | --drive) _filedir -d; return ;;
         --time | --cds | --size | --audio | --width | --percent | --film-width | \
             --film-height | --display-width | --depth) return ;;
@@ -25,7 +26,7 @@ _kelmcalc_cli() {
         "") COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur")) ;;
         bitrate)
             COMPREPLY=($(compgen -W "--time --cds --size --audio --method --width --percent
-                --format --movement --brightness --help" -- "$cur")) ;;
+                --format --movement --brightness --sheet --frame-rate --help" -- "$cur")) ;;
         frame)
             COMPREPLY=($(compgen -W "--film-width --film-height --display-width --percent
                 --rule --help" -- "$cur")) ;;

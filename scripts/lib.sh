@@ -42,6 +42,14 @@ ensure_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build_preset NAME [cmake options...]: configures and builds one of the
+# builds CMakePresets.json names (linux, sanitize, fuzz, windows).
+build_preset() {
+    local preset="$1"
+    shift
+    (cd "$ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" -j "$(nproc)")
+}
+
 # configure_and_build DIR [cmake options...]
 configure_and_build() {
     local dir="$1"

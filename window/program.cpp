@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/program.h"
 
+#include "platform/vstrip.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
 #include "window/dvd/tokrightdlg.h"
@@ -8,6 +9,10 @@
 #include "window/tform1.h"
 
 namespace kelm {
+
+LibraryCalls dvdLibrary() {
+    return {&aspi_Init, &aspi_Done};
+}
 
 int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls& library) {
     const bool AspiReady = library.init() != 0;

@@ -19,6 +19,9 @@ struct LibraryCalls {
     void (*done)() = nullptr;
 };
 
+// The DVD library's own start and stop (aspi_Init, aspi_Done).
+LibraryCalls dvdLibrary();
+
 // What a toolkit gives the program: windows made from form tables, and the
 // event loop.
 class FrontEnd {

@@ -62,10 +62,11 @@ TForm1::TForm1(FormView& view, const AppContext& context)
                   .drives = context.drives,
                   .setPictureSize =
                       [this](const PictureSize& size) { frameSize_.setPictureSize(size); }}),
-      language_(view, context.places.languages),
+      language_(view, context.places.languages, [this] { dvd_.showProgramTexts(); }),
       calculator_(view, {.clipboard = context.clipboard,
                          .registry = context.registry,
-                         .languageFile = [this] { return language_.selectedFile(); }}),
+                         .languageFile = [this] { return language_.selectedFile(); },
+                         .builtInLanguage = [this] { return language_.builtInSelected(); }}),
       audio_(view) {
     view_.setEventHandler(this);
     view_.startTimer(kTimer1IntervalMs);

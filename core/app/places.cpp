@@ -2,6 +2,7 @@
 #include "core/app/places.h"
 
 #include "core/app/settings.h"
+#include "kelm/buildinfo.h"
 #include "platform/exepath.h"
 #include "platform/pathtext.h"
 
@@ -29,7 +30,7 @@ std::filesystem::path xdgFolder(const std::optional<std::string>& variable,
 ProgramPlaces programPlaces(const std::filesystem::path& exeDir,
                             const std::filesystem::path& currentDir, const UserFolders& user) {
     const std::filesystem::path bin = exeDir.has_filename() ? exeDir : exeDir.parent_path();
-    const std::filesystem::path shared = bin.parent_path() / "share" / "kelmcalc";
+    const std::filesystem::path shared = bin.parent_path() / "share" / kDataFolderName;
     std::error_code ec;
     ProgramPlaces places;
     places.installed = bin.filename() == "bin" && std::filesystem::is_directory(shared, ec);
@@ -40,10 +41,10 @@ ProgramPlaces programPlaces(const std::filesystem::path& exeDir,
         return places;
     }
     places.settingsFile =
-        xdgFolder(user.xdgConfigHome, user.home, ".config") / "kelmcalc" / kSettingsFileName;
+        xdgFolder(user.xdgConfigHome, user.home, ".config") / kDataFolderName / kSettingsFileName;
     places.languages.listFrom = {shared / "lang",
                                  xdgFolder(user.xdgDataHome, user.home, ".local/share") /
-                                     "kelmcalc" / "lang"};
+                                     kDataFolderName / "lang"};
     return places;
 }
 
@@ -58,8 +59,9 @@ std::optional<std::string> variable(const char* name) {
 
 ProgramPlaces hostProgramPlaces() {
     std::error_code ec;
-    return programPlaces(executableFolder(), std::filesystem::current_path(ec),
-                         {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
+    return programPlaces(
+        executableFolder(), std::filesystem::current_path(ec),
+        {variable("HOME"), variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME")});
 }
 
 } // namespace kelm

@@ -28,20 +28,21 @@ SettingValue firstStart(const SettingKey& row, std::string_view defaultStartDir)
 
 } // namespace
 
-const std::string& Settings::text(std::string_view key) const {
-    return std::get<std::string>(values[settingIndex(key)]);
+const std::string& Settings::text(SettingName key) const {
+    return std::get<std::string>(values[key.index()]);
 }
 
-std::int32_t Settings::index(std::string_view key) const {
-    return std::get<std::int32_t>(values[settingIndex(key)]);
+std::int32_t Settings::index(SettingName key) const {
+    return std::get<std::int32_t>(values[key.index()]);
 }
 
-bool Settings::flag(std::string_view key) const {
-    return std::get<bool>(values[settingIndex(key)]);
+bool Settings::flag(SettingName key) const {
+    return std::get<bool>(values[key.index()]);
 }
 
-void Settings::set(std::string_view key, SettingValue value) {
-    values[settingIndex(key)] = std::move(value);
+void Settings::set(SettingName key, SettingValue value) {
+    values[key.index()] = std::move(value);
+    hasValue[key.index()] = true;
 }
 
 std::string defaultStartFolder(const std::string& homeFolder) {
@@ -60,6 +61,7 @@ Settings firstStartSettings(std::size_t driveCount, std::string_view defaultStar
     Settings s;
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
         s.values[i] = firstStart(kSettingKeys[i], defaultStartDir);
+        s.hasValue[i] = !kSettingKeys[i].writtenLast;
     }
     s.driveChecks.assign(driveCount, true);
     return s;
@@ -88,6 +90,7 @@ Settings readSettings(const IniFile& file, std::size_t driveCount,
             break;
         case SettingKind::Bytes:
             value = file.readBytes(S, row.key, std::get<std::string>(value));
+            s.hasValue[i] = s.hasValue[i] || !std::get<std::string>(value).empty();
             break;
         case SettingKind::ItemIndex:
             value = file.readInteger(S, row.key, std::get<std::int32_t>(value));
@@ -134,8 +137,7 @@ void writeSettings(IniFile& file, const Settings& s) {
         file.writeBool(S, driveCheckKey(i), s.driveChecks[i]);
     }
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
-        const auto* text = std::get_if<std::string>(&s.values[i]);
-        if (kSettingKeys[i].writtenLast && !(text != nullptr && text->empty())) {
+        if (kSettingKeys[i].writtenLast && s.hasValue[i]) {
             writeOne(file, kSettingKeys[i], s.values[i]);
         }
     }

@@ -34,7 +34,7 @@ struct SettingKey {
     SettingKind kind;
     std::string_view firstStart; // the value without a settings file
     std::string_view control;    // where it is read into and written from
-    bool writtenLast = false;    // after every other key, and only when not empty
+    bool writtenLast = false;    // after every other key, and only when it has a value
 };
 
 // In the order the keys are read. "StartDir" starts at the host's default
@@ -71,8 +71,19 @@ constexpr std::size_t settingIndex(std::string_view key) {
     throw std::logic_error("no such setting");
 }
 
-constexpr std::string_view firstStartValue(std::string_view key) {
-    return kSettingKeys[settingIndex(key)].firstStart;
+// A key of the table, checked while compiling: a misspelt key does not build.
+class SettingName {
+public:
+    consteval SettingName(const char* key) : index_(settingIndex(key)) {}
+    consteval SettingName(std::string_view key) : index_(settingIndex(key)) {}
+    constexpr std::size_t index() const { return index_; }
+
+private:
+    std::size_t index_;
+};
+
+constexpr std::string_view firstStartValue(SettingName key) {
+    return kSettingKeys[key.index()].firstStart;
 }
 
 using SettingValue = std::variant<std::string, std::int32_t, bool>;
@@ -81,12 +92,15 @@ struct Settings {
     // One value per row of kSettingKeys: a string for Text and Bytes, an
     // integer for ItemIndex, a bool for Boolean.
     std::array<SettingValue, kSettingKeys.size()> values;
+    // Whether a key written last has a value to write (the language: whether
+    // an entry of the list is selected; the built-in one has the empty name).
+    std::array<bool, kSettingKeys.size()> hasValue{};
     std::vector<bool> driveChecks; // per drive list position
 
-    const std::string& text(std::string_view key) const;
-    std::int32_t index(std::string_view key) const;
-    bool flag(std::string_view key) const;
-    void set(std::string_view key, SettingValue value);
+    const std::string& text(SettingName key) const;
+    std::int32_t index(SettingName key) const;
+    bool flag(SettingName key) const;
+    void set(SettingName key, SettingValue value);
 };
 
 // "C:\" on Windows; elsewhere the home folder with a closing separator.
@@ -104,7 +118,7 @@ Settings readSettings(const IniFile& file, std::size_t driveCount,
                       std::string_view defaultStartDir);
 
 // Writes every key in order, then the drive check marks, then the keys
-// written last ("Language") when they hold a value.
+// written last ("Language") that have a value (see Settings::hasValue).
 void writeSettings(IniFile& file, const Settings& settings);
 
 } // namespace kelm

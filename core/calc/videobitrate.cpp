@@ -15,8 +15,6 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 namespace {
 
-constexpr long double kDezaraFactor = 7.45L;
-
 // Infinite and undefined values fail the range test too (NaN compares false).
 std::int32_t toInt32(long double value) {
     if (!(value >= std::numeric_limits<std::int32_t>::min() &&
@@ -46,15 +44,60 @@ constexpr std::array<std::int32_t, 3> kFormatOffsets{-700, 200, 1200};
 constexpr std::array<std::int32_t, 5> kMovementOffsets{-1000, 400, 1500, 3000, 4500};
 constexpr std::array<std::int32_t, 5> kBrightnessOffsets{2000, 1200, 200, -1200, -2400};
 
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// The duration offset by the minute count.
+constexpr std::array<DezaraRow, 5> kDurationRows{{
+    {kMin, 86, 5000, false},
+    {87, 102, 2500, false},
+    {103, 122, -200, false},
+    {123, 145, -1400, false},
+    {146, kMax, -2800, false},
+}};
+
+// The capacity rule by the total megabytes: small totals throw away every
+// adjustment and start again from the base value.
+constexpr std::array<DezaraRow, 12> kCapacityRows{{
+    {kMin, 659, 0, true},
+    {660, 709, 100, true},
+    {710, 779, 225, true},
+    {780, 879, 355, true},
+    {880, 1309, 0, false},
+    {1310, 1409, 100, false},
+    {1410, 1569, 500, false},
+    {1570, 1749, 1500, false},
+    {1750, 1959, 2500, false},
+    {1960, 2109, 3500, false},
+    {2110, 2330, 4500, false},
+    {2331, kMax, 5500, false},
+}};
+
+template <std::size_t N>
+DezaraRow rowFor(const std::array<DezaraRow, N>& rows, std::int32_t value) {
+    for (const DezaraRow& row : rows) {
+        if (value <= row.to) {
+            return row;
+        }
+    }
+    return rows.back(); // not reached: the last row ends at INT32_MAX
+}
+
 } // namespace
 
+CbrSteps cbrSteps(const RunningTime& t, const DiscFields& disc) {
+    CbrSteps s;
+    s.totalKb = wrapMul(wrapMul(disc.ncd, disc.size), 1000);
+    s.totalSeconds = wrapAdd(wrapAdd(wrapMul(t.hours, 3600), wrapMul(t.minutes, 60)), t.seconds);
+    s.perSecond = static_cast<long double>(s.totalKb) / static_cast<long double>(s.totalSeconds);
+    s.x = s.perSecond * 8;
+    s.truncated = truncate(s.x);
+    s.result = wrapSub(s.truncated, disc.audio);
+    return s;
+}
+
 std::int32_t cbrBitrate(const RunningTime& t, const DiscFields& disc) {
-    const std::int32_t totalKb = wrapMul(wrapMul(disc.ncd, disc.size), 1000);
-    const std::int32_t totalSeconds =
-        wrapAdd(wrapAdd(wrapMul(t.hours, 3600), wrapMul(t.minutes, 60)), t.seconds);
-    long double x = static_cast<long double>(totalKb) / static_cast<long double>(totalSeconds);
-    x = x * 8;
-    return wrapSub(truncate(x), disc.audio);
+    return cbrSteps(t, disc).result;
 }
 
 std::int32_t dezaraWidthTerm(std::int32_t widthStep) {
@@ -64,92 +107,79 @@ std::int32_t dezaraWidthTerm(std::int32_t widthStep) {
     return roundEven(21.0L - static_cast<long double>(widthStep) / 2.0L);
 }
 
+DezaraRow dezaraDurationRow(std::int32_t minutes) {
+    return rowFor(kDurationRows, minutes);
+}
+
+DezaraRow dezaraCapacityRow(std::int32_t totalMb) {
+    return rowFor(kCapacityRows, totalMb);
+}
+
 std::int32_t dezaraDurationOffset(std::int32_t minutes) {
-    if (minutes <= 86) {
-        return 5000;
-    }
-    if (minutes <= 102) {
-        return 2500;
-    }
-    if (minutes <= 122) {
-        return -200;
-    }
-    if (minutes <= 145) {
-        return -1400;
-    }
-    return -2800;
+    return dezaraDurationRow(minutes).amount;
 }
 
 std::int32_t dezaraCapacityRule(std::int32_t totalMb, std::int32_t base, std::int32_t d) {
-    // Small totals throw away every adjustment and start again from the base.
-    if (totalMb < 660) {
-        return base;
+    const DezaraRow row = dezaraCapacityRow(totalMb);
+    return wrapAdd(row.replaces ? base : d, row.amount);
+}
+
+std::int32_t dezaraFormatOffset(int index) {
+    return offsetAt(kFormatOffsets, index);
+}
+
+std::int32_t dezaraMovementOffset(int index) {
+    return offsetAt(kMovementOffsets, index);
+}
+
+std::int32_t dezaraBrightnessOffset(int index) {
+    return offsetAt(kBrightnessOffsets, index);
+}
+
+DezaraSteps dezaraSteps(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
+                        const DezaraOptions& options) {
+    DezaraSteps s;
+    s.audioTerm = wrapMul(wrapDiv(disc.audio, 8), 60);
+    s.minutes = wrapAdd(wrapMul(t.hours, 60), t.minutes);
+    if (t.seconds != 0) {
+        s.minutes = wrapAdd(s.minutes, 1); // a started minute counts as a whole one
     }
-    if (totalMb <= 709) {
-        return wrapAdd(base, 100);
+    s.totalMb = wrapMul(disc.ncd, disc.size);
+    s.n = wrapSub(wrapMul(s.totalMb, 1000), wrapMul(s.audioTerm, s.minutes));
+    s.divisor = static_cast<long double>(s.minutes) * kDezaraFactor;
+    s.quotient = static_cast<long double>(s.n) / s.divisor;
+    s.base = roundEven(s.quotient);
+
+    s.rawWidth = wrapDiv(wrapMul(output.osx, output.pg), 100);
+    s.width = s.rawWidth > kDezaraWidthLimit ? kDezaraWidthLimit : s.rawWidth;
+    s.widthStep = s.width / 16;
+    s.widthTerm = dezaraWidthTerm(s.widthStep);
+
+    s.afterWidth = wrapAdd(wrapSub(s.base, 500), wrapMul(500, s.widthTerm));
+    s.formatOffset = dezaraFormatOffset(options.formatScreen);
+    s.afterFormat = wrapAdd(s.afterWidth, s.formatOffset);
+    s.movementOffset = dezaraMovementOffset(options.movIndex);
+    s.afterMovement = wrapAdd(s.afterFormat, s.movementOffset);
+    s.brightnessOffset = dezaraBrightnessOffset(options.brightness);
+    s.afterBrightness = wrapAdd(s.afterMovement, s.brightnessOffset);
+    s.duration = dezaraDurationRow(s.minutes);
+    s.afterDuration = wrapAdd(s.afterBrightness, s.duration.amount);
+    s.capacity = dezaraCapacityRow(s.totalMb);
+    s.afterCapacity = dezaraCapacityRule(s.totalMb, s.base, s.afterDuration);
+
+    s.result = s.afterCapacity;
+    if (s.result < s.base) {
+        s.result = s.base;
     }
-    if (totalMb <= 779) {
-        return wrapAdd(base, 225);
+    if (s.result > kDezaraResultLimit) {
+        s.result = kDezaraResultLimit;
     }
-    if (totalMb <= 879) {
-        return wrapAdd(base, 355);
-    }
-    if (totalMb <= 1309) {
-        return d;
-    }
-    if (totalMb <= 1409) {
-        return wrapAdd(d, 100);
-    }
-    if (totalMb <= 1569) {
-        return wrapAdd(d, 500);
-    }
-    if (totalMb <= 1749) {
-        return wrapAdd(d, 1500);
-    }
-    if (totalMb <= 1959) {
-        return wrapAdd(d, 2500);
-    }
-    if (totalMb <= 2109) {
-        return wrapAdd(d, 3500);
-    }
-    if (totalMb <= 2330) {
-        return wrapAdd(d, 4500);
-    }
-    return wrapAdd(d, 5500);
+    return s;
 }
 
 std::int32_t dezaraBitrate(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
                            const DezaraOptions& options) {
-    const std::int32_t audioTerm = wrapMul(wrapDiv(disc.audio, 8), 60);
-    std::int32_t minutes = wrapAdd(wrapMul(t.hours, 60), t.minutes);
-    if (t.seconds != 0) {
-        minutes = wrapAdd(minutes, 1); // a started minute counts as a whole one
-    }
-    const std::int32_t totalMb = wrapMul(disc.ncd, disc.size);
-    const std::int32_t n = wrapSub(wrapMul(totalMb, 1000), wrapMul(audioTerm, minutes));
-    const long double divisor = static_cast<long double>(minutes) * kDezaraFactor;
-    const std::int32_t base = roundEven(static_cast<long double>(n) / divisor);
-
-    std::int32_t width = wrapDiv(wrapMul(output.osx, output.pg), 100);
-    if (width > 720) {
-        width = 720;
-    }
-    const std::int32_t w = dezaraWidthTerm(width / 16);
-
-    std::int32_t d = wrapAdd(wrapSub(base, 500), wrapMul(500, w));
-    d = wrapAdd(d, offsetAt(kFormatOffsets, options.formatScreen));
-    d = wrapAdd(d, offsetAt(kMovementOffsets, options.movIndex));
-    d = wrapAdd(d, offsetAt(kBrightnessOffsets, options.brightness));
-    d = wrapAdd(d, dezaraDurationOffset(minutes));
-    d = dezaraCapacityRule(totalMb, base, d);
-
-    if (d < base) {
-        d = base;
-    }
-    if (d > 10000) {
-        d = 10000;
-    }
-    return d;
+    return dezaraSteps(t, disc, output, options).result;
 }
 
 std::optional<std::int32_t> computeVideoBitrate(const BitrateInputs& in) {

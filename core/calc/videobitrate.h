@@ -66,8 +66,65 @@ public:
 // running time, or no method selected). Throws ConvertError or CalcError.
 std::optional<std::int32_t> computeVideoBitrate(const BitrateInputs& in);
 
+// Every intermediate value of the constant-bitrate formula, for the sheet
+// that shows the sum step by step.
+struct CbrSteps {
+    std::int32_t totalKb = 0;      // B = ncd × size × 1000
+    std::int32_t totalSeconds = 0; // T = H × 3600 + M × 60 + S
+    long double perSecond = 0;     // B ÷ T, kB/s
+    long double x = 0;             // B ÷ T × 8, kbit/s
+    std::int32_t truncated = 0;    // x truncated toward zero
+    std::int32_t result = 0;       // minus the audio bitrate
+};
+
+CbrSteps cbrSteps(const RunningTime& t, const DiscFields& disc);
 std::int32_t cbrBitrate(const RunningTime& t, const DiscFields& disc);
 
+// One row of the heuristic's tables by minutes or by total megabytes:
+// [from, to] (INT32_MIN or INT32_MAX at the open ends) and its constant. A
+// capacity row either replaces d by the base value plus the constant, or
+// adds the constant to d.
+struct DezaraRow {
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    std::int32_t amount = 0;
+    bool replaces = false;
+};
+
+// Every intermediate value of the Dezara heuristic, in its order.
+struct DezaraSteps {
+    std::int32_t audioTerm = 0; // A = (audio ÷ 8) × 60
+    std::int32_t minutes = 0;   // m, a started minute counting whole
+    std::int32_t totalMb = 0;   // g = ncd × size
+    std::int32_t n = 0;         // N = g × 1000 − A × m
+    long double divisor = 0;    // m × 7.45
+    long double quotient = 0;   // N ÷ (m × 7.45)
+    std::int32_t base = 0;      // f, the quotient rounded (halves to even)
+    std::int32_t rawWidth = 0;  // osx × pg ÷ 100
+    std::int32_t width = 0;     // r, at most 720
+    std::int32_t widthStep = 0; // q = r ÷ 16
+    std::int32_t widthTerm = 0; // w
+    std::int32_t afterWidth = 0;
+    std::int32_t formatOffset = 0;
+    std::int32_t afterFormat = 0;
+    std::int32_t movementOffset = 0;
+    std::int32_t afterMovement = 0;
+    std::int32_t brightnessOffset = 0;
+    std::int32_t afterBrightness = 0;
+    DezaraRow duration;
+    std::int32_t afterDuration = 0;
+    DezaraRow capacity;
+    std::int32_t afterCapacity = 0;
+    std::int32_t result = 0; // not below f, not above 10000
+};
+
+inline constexpr std::int32_t kDezaraWidthLimit = 720;
+inline constexpr std::int32_t kDezaraResultLimit = 10000;
+// The heuristic's factor: the extended-precision value nearest to 7.45.
+inline constexpr long double kDezaraFactor = 7.45L;
+
+DezaraSteps dezaraSteps(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
+                        const DezaraOptions& options);
 std::int32_t dezaraBitrate(const RunningTime& t, const DiscFields& disc, const OutputFields& output,
                            const DezaraOptions& options);
 
@@ -75,5 +132,11 @@ std::int32_t dezaraBitrate(const RunningTime& t, const DiscFields& disc, const O
 std::int32_t dezaraWidthTerm(std::int32_t widthStep);
 std::int32_t dezaraDurationOffset(std::int32_t minutes);
 std::int32_t dezaraCapacityRule(std::int32_t totalMb, std::int32_t base, std::int32_t d);
+DezaraRow dezaraDurationRow(std::int32_t minutes);
+DezaraRow dezaraCapacityRow(std::int32_t totalMb);
+// The offsets of the options' lists by item index; 0 outside a list.
+std::int32_t dezaraFormatOffset(int index);
+std::int32_t dezaraMovementOffset(int index);
+std::int32_t dezaraBrightnessOffset(int index);
 
 } // namespace kelm

@@ -32,6 +32,7 @@ IfoTitles titlesOf(std::uint32_t handle,
             info.PgcInfo = ifoGetPGCIInfo(handle, i, info.PlayTime.data());
             result.texts.push_back(
                 formatTitleTime(info.PlayTime[0], info.PlayTime[1], info.PlayTime[2]));
+            result.frameRates.push_back(frameRateFromPlaybackFrames(info.PlayTime[3]));
         }
     }
     ifoClose(handle);

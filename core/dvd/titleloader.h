@@ -4,6 +4,7 @@
 // texts, and the source picture size read from the file itself.
 #pragma once
 
+#include "core/calc/framerate.h"
 #include "core/dvd/titles.h"
 
 #include <array>
@@ -40,6 +41,9 @@ readTitleVideoAttributes(const std::filesystem::path& file);
 
 struct IfoTitles {
     std::vector<std::string> texts; // in the file's order
+    // One per text: the rate named by the frame-rate bits of that title's
+    // playback time; nullopt when the bits name none.
+    std::vector<std::optional<FrameRate>> frameRates;
     std::optional<PictureSize> picture;
 };
 

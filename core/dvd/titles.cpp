@@ -20,19 +20,6 @@ bool titleTextLess(std::string_view a, std::string_view b) {
     return lessIgnoringCase(a, b);
 }
 
-std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text) {
-    const auto it = std::upper_bound(
-        items.begin(), items.end(), text,
-        [](std::string_view t, const std::string& item) { return titleTextLess(t, item); });
-    return static_cast<std::size_t>(it - items.begin());
-}
-
-std::size_t insertTitle(std::vector<std::string>& items, const std::string& text) {
-    const std::size_t at = titleInsertPosition(items, text);
-    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), text);
-    return at;
-}
-
 void insertTitles(std::vector<std::string>& items, std::vector<std::string> texts) {
     const auto less = [](const std::string& a, const std::string& b) {
         return titleTextLess(a, b);

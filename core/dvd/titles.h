@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +17,10 @@ std::string formatTitleTime(unsigned hours, unsigned minutes, unsigned seconds);
 // True when `a` sorts before `b` in the title list.
 bool titleTextLess(std::string_view a, std::string_view b);
 
-// Where a new item goes in a sorted list: after every item that does not sort after it.
-std::size_t titleInsertPosition(std::span<const std::string> items, std::string_view text);
-
-// Inserts `text` at its place in a sorted list; returns where it went.
-std::size_t insertTitle(std::vector<std::string>& items, const std::string& text);
-
-// Inserts all `texts` as one insertTitle after the other would, in one merge:
-// equal texts go after those already there, in the order given.
+// Inserts all `texts` into a sorted list as the list control inserts them one
+// after the other, in one merge: each goes after every item that does not
+// sort after it, so equal texts go after those already there, in the order
+// given.
 void insertTitles(std::vector<std::string>& items, std::vector<std::string> texts);
 
 struct PictureSize {

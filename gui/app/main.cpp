@@ -5,7 +5,6 @@
 #include "gui/app/qtfrontend.h"
 #include "gui/toolkit/hostservices.h"
 #include "platform/exepath.h"
-#include "platform/vstrip.h"
 
 #include <QApplication>
 
@@ -51,5 +50,5 @@ int main(int argc, char* argv[]) {
     context.dialogs = &dialogs;
 
     kelm::QtFrontEnd frontEnd;
-    return kelm::runProgram(frontEnd, context, {&kelm::aspi_Init, &kelm::aspi_Done});
+    return kelm::runProgram(frontEnd, context, kelm::dvdLibrary());
 }

@@ -97,8 +97,52 @@ void shrinkToWidth(QLabel* label, int width) {
     label->adjustSize();
 }
 
+// A label that takes the size its caption needs when it is first shown, so
+// the labels of the pages not shown at start cost no text layout then.
+class CaptionLabel final : public QLabel {
+public:
+    CaptionLabel(QWidget* parent, int maxWidth) : QLabel(parent), maxWidth_(maxWidth) {}
+
+    // Sizes it for its caption now when shown, else when it is first shown.
+    void fit() {
+        if (isVisible()) {
+            fitNow();
+        } else {
+            pending_ = true;
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (pending_) {
+            fitNow();
+        }
+        QLabel::showEvent(event);
+    }
+
+private:
+    void fitNow() {
+        pending_ = false;
+        if (property(kFitsText).toBool()) {
+            adjustSize();
+        } else if (wordWrap()) {
+            // Never shorter than designed, tall enough for every line.
+            resize(width(), std::max(height(), heightForWidth(width())));
+        } else {
+            // A fixed size only grows, so a longer caption is never cut short.
+            resize(std::max(width(), sizeHint().width()), height());
+        }
+        if (maxWidth_ > 0) {
+            shrinkToWidth(this, maxWidth_);
+        }
+    }
+
+    int maxWidth_;
+    bool pending_ = false;
+};
+
 QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new CaptionLabel(parent, spec.maxWidth);
     // Captions come from language files and show folder names: never markup.
     label->setTextFormat(Qt::PlainText);
     // One that fits its text takes its first width unwrapped.
@@ -110,19 +154,21 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
     applyLook(label, spec);
-    label->move(spec.rect.x, spec.rect.y);
     if (spec.rect.width > 0) {
-        label->resize(spec.rect.width, std::max(spec.rect.height, 1));
+        label->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width,
+                           std::max(spec.rect.height, 1));
     } else {
+        label->setGeometry(spec.rect.x, spec.rect.y, 0, 0);
         label->setProperty(kFitsText, true);
     }
-    setCaption(label, qtText(spec.caption));
     if (spec.rect.width == 0 && spec.wordWrap) {
-        label->setProperty(kFitsText, false); // wraps from now on at its first width
+        // Wraps at the width its caption first takes, unwrapped.
+        label->setText(qtText(spec.caption));
+        label->adjustSize();
+        label->setProperty(kFitsText, false);
         label->setWordWrap(true);
-    }
-    if (spec.maxWidth > 0) {
-        shrinkToWidth(label, spec.maxWidth);
+    } else {
+        setCaption(label, qtText(spec.caption));
     }
     if (spec.link) {
         label->setCursor(Qt::PointingHandCursor);
@@ -131,14 +177,13 @@ QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* makePicture(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    showPicture(label, spec.picture, spec.pictureSize);
+    QLabel* label = makePictureLabel(spec.picture, spec.pictureSize, parent);
     if (spec.rect.width > 0) {
         label->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     } else {
         label->move(spec.rect.x, spec.rect.y);
-        label->adjustSize();
+        label->resize(label->sizeHint());
     }
     return label;
 }
@@ -172,9 +217,14 @@ QWidget* makeCombo(const ControlSpec& spec, QWidget* parent) {
     applyLook(combo, spec);
     if (spec.flat) {
         // Drawn flat in its own colour, not with the style's shading.
-        combo->setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid "
-                                            "palette(mid); padding: 1px 2px; }")
-                                 .arg(qtColour(spec.background).name()));
+        // With the keyboard's focus it is framed in the highlight colour: a
+        // style sheet takes the style's own focus frame away.
+        combo->setStyleSheet(
+            QStringLiteral("QComboBox { background-color: %1; border: 1px solid "
+                           "palette(mid); padding: 1px 2px; }"
+                           "QComboBox:focus { border: 2px solid palette(highlight);"
+                           " padding: 0px 1px; }")
+                .arg(qtColour(spec.background).name()));
     }
     if (spec.narrowArrow) {
         // A compact arrow leaves "16:9" room in 49 pixels.
@@ -190,7 +240,7 @@ QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new QPushButton(qtText(spec.caption), parent);
     if (!spec.picture.empty()) {
         const int size = spec.pictureSize;
-        button->setIcon(QIcon(picture(spec.picture, size)));
+        button->setIcon(pictureIcon(spec.picture));
         button->setIconSize(QSize(size, size));
     }
     button->setDefault(spec.defaultButton);
@@ -351,15 +401,8 @@ void setCaption(QWidget* control, const QString& caption) {
         return;
     }
     label->setText(caption);
-    if (label->property(kFitsText).toBool()) {
-        label->adjustSize();
-    } else if (label->wordWrap()) {
-        // Never shorter than designed, tall enough for every line.
-        label->resize(label->width(),
-                      std::max(label->height(), label->heightForWidth(label->width())));
-    } else {
-        // A fixed size only grows, so a longer caption is never cut short.
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (auto* captioned = dynamic_cast<CaptionLabel*>(label)) {
+        captioned->fit();
     }
 }
 

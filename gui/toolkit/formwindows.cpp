@@ -127,6 +127,9 @@ FormDialog::FormDialog(const FormSpec& form, QWidget* parent) : QDialog(parent) 
 
 void FormDialog::showEvent(QShowEvent* event) {
     centreOnScreen(this);
+    // The focus frame shows from the start, whether the dialog was closed by
+    // the mouse or the keyboard the time before.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(event);
 }
 

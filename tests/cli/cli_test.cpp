@@ -29,20 +29,124 @@ test::ProcessResult cli(const Args& args) {
 
 const std::string kDvd = std::string(KELM_TEST_DATA) + "/dvd/";
 
-TEST(CliBitrate, WorkedExamples) {
+Args exampleArgs(const test::BitrateCase& c) {
     const char* formats[] = {"1:1", "4:3", "16:9"};
+    Args args{"bitrate", "--time", c.time, "--cds", c.cds, "--size", c.size, "--audio", c.audio};
+    if (c.dezara) {
+        args.insert(args.end(), {"--method", "dezara", "--format", formats[c.format], "--movement",
+                                 std::to_string(c.movement + 1), "--brightness",
+                                 std::to_string(c.brightness + 1)});
+    }
+    return args;
+}
+
+TEST(CliBitrate, WorkedExamples) {
     for (const test::BitrateCase& c : test::kBitrateCases) {
-        Args args{"bitrate", "--time", c.time,    "--cds", c.cds,
-                  "--size",  c.size,   "--audio", c.audio};
-        if (c.dezara) {
-            args.insert(args.end(), {"--method", "dezara", "--format", formats[c.format],
-                                     "--movement", std::to_string(c.movement + 1), "--brightness",
-                                     std::to_string(c.brightness + 1)});
-        }
-        const auto run = cli(args);
+        const auto run = cli(exampleArgs(c));
         EXPECT_EQ(run.status, 0) << c.name << run.err;
         EXPECT_EQ(run.out, std::to_string(c.result) + "\n") << c.name;
     }
+}
+
+std::vector<std::string> linesOf(const std::string& out) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = out.find('\n', at);
+        lines.push_back(out.substr(at, end - at));
+        at = end == std::string::npos ? out.size() : end + 1;
+    }
+    return lines;
+}
+
+// The one line that starts with `label`; empty when there is none or more.
+std::string lineWith(const std::string& out, const std::string& label) {
+    std::string found;
+    int count = 0;
+    for (const std::string& line : linesOf(out)) {
+        if (line.starts_with(label)) {
+            found = line;
+            ++count;
+        }
+    }
+    return count == 1 ? found : std::string();
+}
+
+TEST(CliBitrate, SheetFollowsTheResultLineOfEveryExample) {
+    for (const test::BitrateCase& c : test::kBitrateCases) {
+        Args args = exampleArgs(c);
+        args.push_back("--sheet");
+        const auto run = cli(args);
+        EXPECT_EQ(run.status, 0) << c.name << run.err;
+        ASSERT_TRUE(run.out.starts_with(std::to_string(c.result) + "\n")) << c.name;
+        EXPECT_EQ(lineWith(run.out, "result: "), "result: " + std::to_string(c.result) + " kbit/s")
+            << c.name;
+        EXPECT_FALSE(lineWith(run.out, "file size: ").empty()) << c.name;
+        EXPECT_FALSE(lineWith(run.out, "capacity: ").empty()) << c.name;
+        const std::string fits = lineWith(run.out, "fits: ");
+        EXPECT_TRUE(fits == "fits: yes" || fits == "fits: no") << c.name << ": " << fits;
+    }
+}
+
+TEST(CliBitrate, SheetLinesForScripts) {
+    struct Case {
+        Args args;
+        std::string fileSize;
+        std::string capacity;
+        std::string fits;
+    };
+    const Args cbr{"bitrate", "--time", "1h 45m 30s", "--audio", "128", "--sheet"};
+    const Args dezara{"bitrate",    "--method", "dezara", "--time",
+                      "1h 45m 01s", "--audio",  "128",    "--sheet"};
+    const auto with = [](Args args, std::initializer_list<std::string> more) {
+        args.insert(args.end(), more);
+        return args;
+    };
+    const Case cases[] = {
+        {cbr, "file size: 703414920 bytes", "capacity: 737280000 bytes (1 x 737280000)",
+         "fits: yes"},
+        {with(cbr, {"--frame-rate", "29.97"}), "file size: 704169984 bytes",
+         "capacity: 737280000 bytes (1 x 737280000)", "fits: yes"},
+        {with(cbr, {"--frame-rate=25", "--cds", "2", "--size", "650"}),
+         "file size: 1303182420 bytes", "capacity: 1363968000 bytes (2 x 681984000)", "fits: yes"},
+        {dezara, "file size: 780530074 bytes", "capacity: 737280000 bytes (1 x 737280000)",
+         "fits: no"},
+        // A size that is no CD-R's holds what the formula counts, and the
+        // container's chunks do not fit in it.
+        {{"bitrate", "--time", "4h 20m 25s", "--size", "666", "--audio", "128", "--sheet"},
+         "file size: 673812500 bytes",
+         "capacity: 666000000 bytes (1 x 666000000)",
+         "fits: no"},
+    };
+    for (const Case& c : cases) {
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lineWith(run.out, "file size: "), c.fileSize) << run.out;
+        EXPECT_EQ(lineWith(run.out, "capacity: "), c.capacity) << run.out;
+        EXPECT_EQ(lineWith(run.out, "fits: "), c.fits) << run.out;
+    }
+}
+
+TEST(CliBitrate, SheetSaysWhereTheFrameRateCameFrom) {
+    struct Case {
+        Args more;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{}, "frame rate: 25 fps (PAL), assumed: the running time did not come from a title file"},
+        {{"--frame-rate", "25"}, "frame rate: 25 fps (PAL), as given"},
+        {{"--frame-rate", "29.97"}, "frame rate: 30000/1001 = 29.97 fps (NTSC), as given"},
+    };
+    for (const Case& c : cases) {
+        Args args{"bitrate", "--time", "1:00:00", "--sheet"};
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const auto run = cli(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(lineWith(run.out, "frame rate: "), c.line) << run.out;
+    }
+    // Without --sheet the rate changes nothing.
+    const auto plain = cli({"bitrate", "--time", "1:00:00", "--frame-rate", "29.97"});
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(plain.out, "1459\n");
 }
 
 struct CliCase {
@@ -100,6 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "--cds: '' is not a valid"},
         CliCase{{"bitrate", "--time=", "--cds=2"}, 1, "", "--time: '' gives no running time"},
         CliCase{{"bitrate", "--time=1:00", "--cds=2"}, 0, "3015\n", ""},
+        // the sheet: nothing on standard output when there is no sheet
+        CliCase{{"bitrate", "--time", "1:00", "--cds", "2.5", "--sheet"},
+                1,
+                "",
+                "--cds: '2.5' is not a valid integer value"},
+        CliCase{{"bitrate", "--time", "abc", "--sheet"}, 1, "", "--time"},
+        CliCase{{"bitrate", "--time", "1:00:00", "--cds", "2147483647", "--size", "2147483647",
+                 "--sheet"},
+                1,
+                "",
+                "beyond 64-bit byte counts"},
+        CliCase{{"bitrate", "--time", "1", "--frame-rate", "30"}, 2, "", "--frame-rate"},
+        CliCase{{"bitrate", "--time", "1", "--frame-rate", "29.970"}, 2, "", "--frame-rate"},
+        CliCase{{"bitrate", "--time", "1", "--frame-rate="}, 2, "", "--frame-rate"},
         // usage
         CliCase{{}, 2, "", "usage:"}, CliCase{{"bitrate"}, 2, "", "usage:"},
         CliCase{{"bitrate", "--time", "1", "--method", "vbr"}, 2, "", ""},

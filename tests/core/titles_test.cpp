@@ -13,6 +13,18 @@ namespace {
 
 const std::filesystem::path kDvd = std::filesystem::path(KELM_TEST_DATA) / "dvd";
 
+// The list control's own insertion of one item: after every item that does
+// not sort after it. The reference the batch insertion is held to.
+std::size_t insertTitle(std::vector<std::string>& items, const std::string& text) {
+    const auto at = std::upper_bound(items.begin(), items.end(), text,
+                                     [](const std::string& t, const std::string& item) {
+                                         return titleTextLess(t, item);
+                                     });
+    const auto position = static_cast<std::size_t>(at - items.begin());
+    items.insert(at, text);
+    return position;
+}
+
 TEST(TitleText, FormatsHoursMinutesSeconds) {
     EXPECT_EQ(formatTitleTime(1, 5, 7), "1h 05m 07s");
     EXPECT_EQ(formatTitleTime(0, 0, 9), "0h 00m 09s");
@@ -31,7 +43,7 @@ TEST(TitleOrder, SortedAsTheListKeepsIt) {
               (std::vector<std::string>{"0h 00m 05s", "0h 03m 00s", "0h 03m 00s", "10h 00m 00s",
                                         "1h 30m 00s", "1h 52m 10s", "Abc", "ABC", "abd"}));
     // Equal texts: a new one goes after the existing ones.
-    EXPECT_EQ(titleInsertPosition(items, "abc"), 8u);
+    EXPECT_EQ(insertTitle(items, "abc"), 8u);
 }
 
 TEST(TitleOrder, ABatchGoesWhereOneByOneWould) {

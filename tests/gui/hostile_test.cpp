@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -28,8 +29,15 @@ private:
     fs::path fifo;
     QString markup; // an image whose source is the FIFO
 
-    // Paints every label of the window (rich text would load its images now).
+    // Shows every page and paints every label of the window (rich text
+    // would load its images now).
     void paintEverything() {
+        main()->show();
+        auto* pages = the<QTabWidget>("PageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+        }
         for (QLabel* label : main()->findChildren<QLabel*>()) {
             label->grab();
         }

@@ -327,21 +327,40 @@ private slots:
             QTest::mouseClick(languages->viewport(), Qt::LeftButton, modifiers,
                               languages->visualItemRect(languages->item(row)).center());
         };
-        click(0);
+        QCOMPARE(languages->item(0)->text(), QStringLiteral("English")); // the built-in
+        click(1);
         QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("A2"));
-        // A translated label that fits its text follows its new length.
+        // A translated label that fits its text follows its new length, at
+        // the latest when its page is shown.
+        showPageOf(the("Label2"));
         QCOMPARE(the("Label2")->width(), the("Label2")->sizeHint().width());
-        click(0, Qt::ControlModifier); // Ctrl+click
-        QVERIFY(languages->item(0)->isSelected());
+        pages()->setCurrentWidget(the("TabSheet4"));
+        click(1, Qt::ControlModifier); // Ctrl+click
+        QVERIFY(languages->item(1)->isSelected());
         languages->setFocus();
         QTest::keyClick(languages, Qt::Key_Space, Qt::ControlModifier); // Ctrl+Space
-        QVERIFY(languages->item(0)->isSelected());
-        QTest::keyClick(languages, Qt::Key_Down); // "b.lang", by keyboard
         QVERIFY(languages->item(1)->isSelected());
+        QTest::keyClick(languages, Qt::Key_Down); // "b.lang", by keyboard
+        QVERIFY(languages->item(2)->isSelected());
         window.reset();
-        std::ifstream saved(host->settingsPath(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(saved), {}};
-        QVERIFY(text.find("Language=b.lang\r\n") != std::string::npos);
+        const auto saved = [this] {
+            std::ifstream in(host->settingsPath(), std::ios::binary);
+            return std::string{std::istreambuf_iterator<char>(in), {}};
+        };
+        QVERIFY(saved().find("Language=b.lang\r\n") != std::string::npos);
+
+        // Back to the built-in captions, with the arrow keys: no language saved.
+        writeFile(host->settingsPath(), "[Settings]\r\nLanguage=a.lang\r\n");
+        window = std::make_unique<QtWindow>(host->context());
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("A2"));
+        showActive();
+        pages()->setCurrentWidget(the("TabSheet4"));
+        languages = the<QListWidget>("Languages");
+        languages->setFocus();
+        QTest::keyClick(languages, Qt::Key_Home);
+        QCOMPARE(the<QLabel>("Label2")->text(), QStringLiteral("How many CD?"));
+        window.reset();
+        QVERIFY(saved().find("Language=\r\n") != std::string::npos);
     }
 
     void chooserAnsweredWithKeys_data() {

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(rc, 0);
         // 2h 03m 55s on one 700 MB CD at 128: 625 kbit/s.
         QCOMPARE(clipboardAtClose, QStringLiteral("625"));
-        QCOMPARE(host.registry.writes.size(), size_t{2});
+        QCOMPARE(host.registry.writes.size(), size_t{3}); // XviD both ways, DivX
         QCOMPARE(calls, (QStringList{"init, windows: 0", "done, settings saved: yes"}));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Kelm's Calc SIX.1a"));
         running = nullptr;

@@ -192,8 +192,10 @@ private slots:
             {"Image4", "gauge"}, {"Image5", "arrow-left"}, {"Image6", "monitor"},
             {"Image7", "info"},  {"Image8", "filmstrip"},  {"Image9", "arrow-left"},
         };
+        showActive();
         for (const auto& [name, picture] : pictures) {
             auto* label = the<QLabel>(name);
+            showPageOf(label); // drawn when first shown
             QCOMPARE(pictureNameOf(label), QString::fromLatin1(picture));
             QVERIFY(QFile::exists(picturePath(picture)));
             const QImage image = label->pixmap().toImage();
@@ -241,6 +243,39 @@ private slots:
         auto* found = the<QLabel>("DVDFound");
         QVERIFY(found->autoFillBackground());
         QCOMPARE(found->palette().color(QPalette::Window), QColor(212, 208, 200));
+    }
+
+    void focusFramesShow() {
+        showActive();
+        // The flat lists are framed in the highlight colour while they have
+        // the keyboard's focus, and not otherwise.
+        for (const char* name : {"Algorithm", "algo"}) {
+            auto* combo = the<QComboBox>(name);
+            showPageOf(combo);
+            the("PageControl1")->setFocus(Qt::TabFocusReason);
+            const QImage before = combo->grab().toImage();
+            combo->setFocus(Qt::TabFocusReason);
+            QVERIFY(combo->hasFocus());
+            const QImage focused = combo->grab().toImage();
+            const QColor highlight = combo->palette().color(QPalette::Highlight);
+            const QPoint edge(0, focused.height() / 2);
+            QCOMPARE(QColor(focused.pixel(edge)), highlight);
+            QVERIFY(QColor(before.pixel(edge)) != highlight);
+        }
+        // The Dezara dialog shows its focus frame each time it opens, after a
+        // close by the mouse too.
+        QTest::keyClick(the("Algorithm"), Qt::Key_Down);
+        for (int opening = 0; opening < 2; ++opening) {
+            bool framed = false;
+            host->dialogs.answers.push_back([&framed](QDialog& d) {
+                framed = d.testAttribute(Qt::WA_KeyboardFocusChange) &&
+                         QApplication::focusWidget() != nullptr &&
+                         d.isAncestorOf(QApplication::focusWidget());
+                QTest::mouseClick(control(&d, "OKBtn"), Qt::LeftButton);
+            });
+            QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
+            QVERIFY(framed);
+        }
     }
 
     void shortListsShowTheirWholeItems() {

@@ -127,20 +127,23 @@ TEST_F(Bitrate, CodecsGetBitsPerSecondOncePerNewResult) {
     // 1h 45m 30s on 700 MB with audio 128 gives 756.
     typeInputs("1h 45m 30s", "1", "700", "128");
     form().Button2Click();
+    // bit/s for XviD before 1.0 and DivX 4, then kbit/s for XviD 1.x.
     const std::vector<FakeRegistry::Write> first{{kXvidKey, "rc_bitrate", 756000},
-                                                 {kDivxKey, "Bitrate", 756000}};
+                                                 {kDivxKey, "Bitrate", 756000},
+                                                 {kXvidKey, "bitrate", 756}};
     EXPECT_EQ(host->registry.writes, first);
     EXPECT_EQ(form().LastInsertedBitrate(), 756);
 
     form().Button2Click(); // the same result is not written again
-    EXPECT_EQ(host->registry.writes.size(), 2u);
+    EXPECT_EQ(host->registry.writes.size(), 3u);
     EXPECT_EQ(host->clipboard.sets, 2);
 
     type(audio, "96");
     form().Button2Click();
     EXPECT_EQ(text(res), "788");
-    EXPECT_EQ(host->registry.writes.size(), 4u);
-    EXPECT_EQ(host->registry.writes.back().value, 788000u);
+    EXPECT_EQ(host->registry.writes.size(), 6u);
+    EXPECT_EQ(host->registry.writes.at(3).value, 788000u);
+    EXPECT_EQ(host->registry.writes.back().value, 788u);
     EXPECT_EQ(host->registry.openKeys, 0);
 }
 
@@ -159,14 +162,14 @@ TEST_F(Bitrate, AutoInsertOffWritesNothingAndKeepsTheLastValue) {
     type(audio, "96");
     form().Button2Click();
     EXPECT_EQ(text(res), "788");
-    EXPECT_EQ(host->registry.writes.size(), 2u);
+    EXPECT_EQ(host->registry.writes.size(), 3u);
     EXPECT_EQ(form().LastInsertedBitrate(), 756);
 
     // Back on: a result equal to the last written one stays unwritten.
     click(AutoInsert);
     type(audio, "128");
     form().Button2Click();
-    EXPECT_EQ(host->registry.writes.size(), 2u);
+    EXPECT_EQ(host->registry.writes.size(), 3u);
 }
 
 TEST_F(Bitrate, MissingKeysAreNoError) {

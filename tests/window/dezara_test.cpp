@@ -89,7 +89,7 @@ TEST_F(Dezara, LabelsTranslatedFromTheSelectedLanguageWhenOpened) {
     form().AlgoOptionsClick(); // no language selected: untranslated
     EXPECT_EQ(shownLabel, "Screen Format:");
 
-    view().pick(Languages, 0);
+    view().pick(Languages, 1); // under "English"
     host->dialogs.answers.push_back(answer);
     form().AlgoOptionsClick();
     EXPECT_EQ(shownLabel, "Bildformat:");

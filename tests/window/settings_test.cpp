@@ -31,6 +31,7 @@ constexpr ControlId Label5 = mainControl("Label5");
 constexpr ControlId Label13 = mainControl("Label13");
 constexpr ControlId Label17 = mainControl("Label17");
 constexpr ControlId Label32 = mainControl("Label32");
+constexpr ControlId DVDFound = mainControl("DVDFound");
 constexpr ControlId button2 = mainControl("button2");
 constexpr ControlId Languages = mainControl("Languages");
 constexpr ControlId RLabel1 = dezaraControl("RLabel1");
@@ -230,8 +231,9 @@ TEST_F(SettingsFile, InstalledCopyKeepsItsFilesInTheUserFolders) {
                       {pathToBytes(host->homeDir), pathToBytes(config), pathToBytes(data)});
     ASSERT_TRUE(context.places.installed);
     window = std::make_unique<FakeWindow>(context);
-    EXPECT_EQ(view().items(Languages), (std::vector<std::string>{"Deutsch.lang", "Mein.lang"}));
-    view().pick(Languages, 1); // read from where it was listed
+    EXPECT_EQ(view().items(Languages),
+              (std::vector<std::string>{"English", "Deutsch.lang", "Mein.lang"}));
+    view().pick(Languages, 2); // read from where it was listed
     EXPECT_EQ(text(Label2), "Meins");
     type(audio, "64");
     close();
@@ -243,7 +245,7 @@ TEST_F(SettingsFile, InstalledCopyKeepsItsFilesInTheUserFolders) {
     window = std::make_unique<FakeWindow>(context);
     EXPECT_EQ(text(audio), "64");
     EXPECT_EQ(text(Label2), "Meins"); // the saved language, applied
-    EXPECT_EQ(view().itemIndex(Languages), 1);
+    EXPECT_EQ(view().itemIndex(Languages), 2);
 }
 
 // --- languages ---
@@ -255,8 +257,8 @@ TEST_F(SettingsFile, SavedLanguageListedSelectedAndApplied) {
     addLanguage(host->currentDir, "english.LANG", "");
     startWith("Language=Deutsch.lang\r\n");
     EXPECT_EQ(view().items(Languages),
-              (std::vector<std::string>{"Deutsch.lang", "english.LANG", "Zulu.lang"}));
-    EXPECT_EQ(view().itemIndex(Languages), 0);
+              (std::vector<std::string>{"English", "Deutsch.lang", "english.LANG", "Zulu.lang"}));
+    EXPECT_EQ(view().itemIndex(Languages), 1);
     // Texts come from the executable's folder.
     EXPECT_EQ(text(Label2), "Wie viele CDs?");
     EXPECT_EQ(text(AutoCalc), "Automatisch");
@@ -272,8 +274,8 @@ TEST_F(SettingsFile, LanguageNamedInWindows1252IsAppliedAndSavedAsItsBytes) {
     addLanguage(host->currentDir, name, "");
     addLanguage(host->currentDir, "Deutsch.lang", "");
     restart();
-    EXPECT_EQ(view().items(Languages).at(1), displayUtf8(name)); // "Français.lang"
-    view().pick(Languages, 1);
+    EXPECT_EQ(view().items(Languages).at(2), displayUtf8(name)); // "Français.lang"
+    view().pick(Languages, 2);
     EXPECT_EQ(text(Label2), "Combien de CD ?");
     close();
 #ifdef _WIN32
@@ -283,7 +285,7 @@ TEST_F(SettingsFile, LanguageNamedInWindows1252IsAppliedAndSavedAsItsBytes) {
     EXPECT_TRUE(contains(saved(), "\r\nLanguage=" + name + "\r\n"));
 #endif
     restart(); // and chosen again at the next start
-    EXPECT_EQ(view().itemIndex(Languages), 1);
+    EXPECT_EQ(view().itemIndex(Languages), 2);
     EXPECT_EQ(text(Label2), "Combien de CD ?");
 }
 
@@ -321,12 +323,12 @@ TEST_F(SettingsFile, PickingLanguagesKeepsTextsTheNewOneLeavesOut) {
     addLanguage(host->currentDir, "a.lang", "");
     addLanguage(host->currentDir, "b.lang", "");
     restart();
-    view().pick(Languages, 0); // "a.lang"
+    view().pick(Languages, 1); // "a.lang"
     EXPECT_EQ(text(Label2), "A2");
     EXPECT_EQ(text(button2), "Go");
     EXPECT_FALSE(view().visible(Label17));
     EXPECT_EQ(text(Label17), "A17");
-    view().pick(Languages, 1); // "b.lang", as the arrow key moves on
+    view().pick(Languages, 2); // "b.lang", as the arrow key moves on
     EXPECT_EQ(text(Label2), "B2");
     EXPECT_EQ(text(Label5), "A5"); // left from "a.lang"
 
@@ -350,11 +352,48 @@ TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
         }
     }
     restart();
-    view().pick(Languages, 0);
+    view().pick(Languages, 1);
     EXPECT_EQ(text(Label2), "Wie viele CDs?");
     EXPECT_EQ(text(mainControl("Label3")), "zu ");
     EXPECT_EQ(text(mainControl("Label18")), "Bildgr\xc3\xb6\xc3\x9f"
                                             "e des Films");
+}
+
+TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {
+    addLanguage(host->exeDir, "de.lang",
+                "Label2=Wie viele CDs?\r\nLabel32=Ordner\r\nDVDFound=Gefunden\r\n"
+                "RLabel1=Bildformat:\r\n");
+    addLanguage(host->currentDir, "de.lang", "");
+    putDisc(host->root / "saved" / "film", "dvd2");
+    startWith("Language=de.lang\r\nStartDir=" + pathToBytes(host->root / "saved") + "\r\n");
+    view().activate(); // the found-DVD note
+    const std::string note = text(DVDFound);
+    view().pick(Languages, 1);
+    EXPECT_EQ(text(Label2), "Wie viele CDs?");
+    EXPECT_EQ(text(Label32), "Ordner");
+    EXPECT_EQ(text(DVDFound), "Gefunden");
+    host->dialogs.answers.push_back([](FakeView& d) {
+        EXPECT_EQ(d.text(RLabel1), "Bildformat:");
+        return mrCancel;
+    });
+    form().AlgoOptionsClick();
+
+    EXPECT_EQ(view().items(Languages).front(), "English");
+    view().pick(Languages, 0);
+    EXPECT_EQ(text(Label2), "How many CD?");
+    // What the program wrote there comes back, not the design's caption.
+    EXPECT_EQ(text(Label32).rfind("Current selected:", 0), 0u);
+    EXPECT_EQ(text(DVDFound), note);
+    host->dialogs.answers.push_back([](FakeView& d) {
+        EXPECT_EQ(d.text(RLabel1), "Screen Format:");
+        return mrCancel;
+    });
+    form().AlgoOptionsClick();
+    close();
+    EXPECT_TRUE(contains(saved(), "Language=\r\n"));
+    restart(); // nothing applied, nothing selected
+    EXPECT_EQ(text(Label2), "How many CD?");
+    EXPECT_EQ(view().itemIndex(Languages), -1);
 }
 
 TEST_F(SettingsFile, LanguageNameCannotLeaveTheExecutableFolder) {
@@ -371,7 +410,7 @@ TEST_F(SettingsFile, NamesWithTwoDotsAreFine) {
     addLanguage(host->currentDir, "a..b.lang", "");
     startWith("Language=a..b.lang\r\n");
     EXPECT_EQ(text(Label2), "dots");
-    EXPECT_EQ(view().itemIndex(Languages), 0);
+    EXPECT_EQ(view().itemIndex(Languages), 1);
 }
 
 } // namespace

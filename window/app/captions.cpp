@@ -24,4 +24,13 @@ void applyLanguageFile(FormView& view, const std::filesystem::path& file) {
     }
 }
 
+void applyBuiltInCaptions(FormView& view) {
+    const FormSpec& form = view.spec();
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+        if (form.controls[i].translatable) {
+            view.setText(form.idAt(i), form.controls[i].caption);
+        }
+    }
+}
+
 } // namespace kelm

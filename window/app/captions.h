@@ -18,4 +18,7 @@ std::vector<std::string_view> translatableNames(const FormSpec& form);
 // `view`; a missing file or key changes nothing.
 void applyLanguageFile(FormView& view, const std::filesystem::path& file);
 
+// Sets the design's captions of the translatable controls of `view`.
+void applyBuiltInCaptions(FormView& view);
+
 } // namespace kelm

@@ -9,14 +9,17 @@ namespace kelm {
 
 namespace {
 constexpr ControlId Languages = mainControl("Languages");
+// The first row: the captions the program is built with.
+constexpr std::string_view kBuiltIn = "English";
 } // namespace
 
-LanguagePage::LanguagePage(FormView& view, LanguagePlaces places)
-    : view_(view), places_(std::move(places)) {}
+LanguagePage::LanguagePage(FormView& view, LanguagePlaces places,
+                           std::function<void()> programTexts)
+    : view_(view), places_(std::move(places)), programTexts_(std::move(programTexts)) {}
 
 void LanguagePage::listLanguages(const std::string& saved) {
     entries_ = kelm::listLanguages(places_);
-    std::vector<std::string> rows;
+    std::vector<std::string> rows{std::string(kBuiltIn)};
     int selected = -1;
     for (const LanguageEntry& entry : entries_) {
         if (entry.name == saved) {
@@ -37,16 +40,23 @@ void LanguagePage::applySaved(const std::string& saved) {
 }
 
 const LanguageEntry* LanguagePage::selected() const {
-    const int row = view_.itemIndex(Languages);
+    const int row = view_.itemIndex(Languages) - 1;
     if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) {
         return nullptr;
     }
     return &entries_[static_cast<std::size_t>(row)];
 }
 
+bool LanguagePage::builtInSelected() const {
+    return view_.itemIndex(Languages) == 0;
+}
+
 std::optional<std::string> LanguagePage::selectedName() const {
     if (const LanguageEntry* entry = selected()) {
         return entry->name;
+    }
+    if (builtInSelected()) {
+        return std::string(); // saved as no language
     }
     return std::nullopt;
 }
@@ -59,6 +69,13 @@ std::filesystem::path LanguagePage::selectedFile() const {
 }
 
 void LanguagePage::LanguagesClick() {
+    if (builtInSelected()) {
+        applyBuiltInCaptions(view_);
+        if (programTexts_) {
+            programTexts_();
+        }
+        return;
+    }
     const std::filesystem::path file = selectedFile();
     if (!file.empty()) {
         applyLanguageFile(view_, file);

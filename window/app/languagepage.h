@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Language" page: the interface language files, listed once at start;
-// picking one replaces the captions it gives. Names are kept as their bytes
-// beside the text the list shows.
+// The "Language" page: the interface language files, listed once at start,
+// under "English", the built-in captions; picking a file replaces the
+// captions it gives, picking "English" puts the built-in ones back. Names are
+// kept as their bytes beside the text the list shows.
 #pragma once
 
 #include "core/app/languages.h"
 #include "window/view.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,9 @@ namespace kelm {
 
 class LanguagePage {
 public:
-    LanguagePage(FormView& view, LanguagePlaces places);
+    // `programTexts` shows again the texts the program wrote into captions
+    // (the starting folder, the found-DVD note) after the built-in ones.
+    LanguagePage(FormView& view, LanguagePlaces places, std::function<void()> programTexts);
 
     // Lists the language files; the entry named exactly `saved` is selected.
     void listLanguages(const std::string& saved);
@@ -25,16 +29,19 @@ public:
     // The handler of the list: applies the language picked.
     void LanguagesClick();
 
-    // The selected entry's name and the file its texts come from.
+    // The selected entry's name (empty for the built-in captions) and the
+    // file its texts come from (empty for none).
     std::optional<std::string> selectedName() const;
     std::filesystem::path selectedFile() const;
+    bool builtInSelected() const;
 
 private:
     const LanguageEntry* selected() const;
 
     FormView& view_;
     LanguagePlaces places_;
-    std::vector<LanguageEntry> entries_; // as listed
+    std::function<void()> programTexts_;
+    std::vector<LanguageEntry> entries_; // as listed, after the built-in row
 };
 
 } // namespace kelm

@@ -66,6 +66,7 @@ void applySettings(const SettingsHome& home, const Settings& settings) {
 Settings collectSettings(const SettingsHome& home) {
     const FormView& view = *home.view;
     Settings settings;
+    settings.hasValue.fill(true);
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
         const SettingKey& row = kSettingKeys[i];
         SettingValue& value = settings.values[i];
@@ -74,7 +75,9 @@ Settings collectSettings(const SettingsHome& home) {
             continue;
         }
         if (row.control == kLanguages) {
-            value = home.selectedLanguage().value_or(std::string());
+            const std::optional<std::string> language = home.selectedLanguage();
+            value = language.value_or(std::string());
+            settings.hasValue[i] = language.has_value();
             continue;
         }
         const ControlId control = controlOf(row);

@@ -3,6 +3,7 @@
 
 #include "core/calc/codecsettings.h"
 #include "core/common/intconv.h"
+#include "window/app/captions.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/mainform.h"
 
@@ -86,6 +87,9 @@ void Calculator::AlgoOptionsClick() {
         return;
     }
     const DezaraOptions before = dezaraDlg_->options();
+    if (needs_.builtInLanguage && needs_.builtInLanguage()) {
+        applyBuiltInCaptions(dezaraDlg_->view()); // back from the last translation
+    }
     if (dezaraDlg_->ShowLocalized(needs_.languageFile()) != mrOk) {
         dezaraDlg_->setOptions(before);
     }

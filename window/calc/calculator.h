@@ -31,6 +31,8 @@ public:
         Registry* registry = nullptr;
         // The selected language's file for the options dialog; empty: none.
         std::function<std::filesystem::path()> languageFile;
+        // Whether the built-in captions are the chosen language.
+        std::function<bool()> builtInLanguage;
     };
 
     Calculator(FormView& view, Needs needs);

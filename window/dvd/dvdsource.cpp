@@ -45,7 +45,8 @@ void DvdSource::listDrives() {
     }
 }
 
-void DvdSource::showStartFolder(std::string_view prefix) {
+void DvdSource::showStartFolder() {
+    const std::string_view prefix = startFolderPrefix_;
     // The prefix and the folder; a folder too long for the line goes to a
     // line of its own, shortened in the middle to fit it.
     const std::string shown = shownName(startFolder_);
@@ -64,7 +65,8 @@ void DvdSource::showStartFolder(std::string_view prefix) {
 
 void DvdSource::setStartFolderFromSettings(std::string folder) {
     startFolder_ = std::move(folder);
-    showStartFolder(kStartUpPrefix);
+    startFolderPrefix_ = kStartUpPrefix;
+    showStartFolder();
 }
 
 void DvdSource::AutoDVDClick() {
@@ -178,9 +180,18 @@ void DvdSource::showFoundNote() {
     view_.setTextStyle(
         DVDFound, {.background = colours::kYellow, .textColour = colours::kBlack, .bold = true});
     const std::string shown = shownName(hint_);
-    noteShown_ = hint_;
+    noteShown_ = true;
     view_.setText(DVDFound, elideMiddle(view_, DVDFound, shown, kFoundNoteWidth));
     view_.setToolTip(DVDFound, shown);
+}
+
+void DvdSource::showProgramTexts() {
+    if (!startFolderPrefix_.empty()) {
+        showStartFolder();
+    }
+    if (noteShown_) {
+        showFoundNote();
+    }
 }
 
 void DvdSource::SelDirBtnClick() {
@@ -188,7 +199,8 @@ void DvdSource::SelDirBtnClick() {
     browser.FolderName = pathFromBytes(startFolder_);
     if (browser.Execute()) {
         startFolder_ = pathToBytes(browser.FolderName);
-        showStartFolder(kChosenPrefix);
+        startFolderPrefix_ = kChosenPrefix;
+        showStartFolder();
     }
 }
 

@@ -60,15 +60,16 @@ public:
     const std::vector<std::string>& drives() const { return drives_; }
     // The folder the next "Open IFO" opens in.
     std::filesystem::path openFolder() const;
-    // The folder or drive the found-DVD note shows (bytes); empty: none.
-    const std::string& foundNote() const { return noteShown_; }
+    // Shows again what the program wrote into `Label32` and `DVDFound`, after
+    // the built-in captions were put back.
+    void showProgramTexts();
 
 private:
     void setHint(const std::string& hint);
     void showTitles(const TitleList::Loaded& loaded);
     void choose(TOKRightDlg& chooser);
     void showFoundNote();
-    void showStartFolder(std::string_view prefix);
+    void showStartFolder();
 
     FormView& view_;
     Needs needs_;
@@ -77,7 +78,8 @@ private:
     std::string startFolder_;         // bytes
     DiscoveryOutcome discovery_;      // of the start-up search
     std::string hint_;                // the hint of `Times`: a folder or drive, as bytes
-    std::string noteShown_;
+    std::string_view startFolderPrefix_;
+    bool noteShown_ = false;
     std::optional<std::string> loadedAtStart_;
     std::optional<std::filesystem::path> lastOpened_; // the last file "Open IFO" loaded
     bool activated_ = false;
