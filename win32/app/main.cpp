@@ -3,7 +3,6 @@
 // them, with the Win32 front end, to runProgram.
 #include "core/app/places.h"
 #include "platform/exepath.h"
-#include "platform/vstrip.h"
 #include "win32/app/win32frontend.h"
 #include "win32/toolkit/hostservices.h"
 
@@ -32,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     int exitCode = 0;
     {
         kelm::Win32FrontEnd frontEnd;
-        exitCode = kelm::runProgram(frontEnd, context, {&kelm::aspi_Init, &kelm::aspi_Done});
+        exitCode = kelm::runProgram(frontEnd, context, kelm::dvdLibrary());
     }
     if (SUCCEEDED(com)) {
         CoUninitialize();
