@@ -168,7 +168,7 @@ TEST_F(Win32WindowTest, ALanguageFileChangesTheCaptions) {
     start();
     window->view().setCurrentPage(mainControl("PageControl1"), mainControl("TabSheet4"));
     SetFocus(the("Languages"));
-    sendKey(VK_DOWN); // the first and only language, by keyboard
+    sendKey(VK_END); // the last row, the only file, under the built-in "English"
     pump();
     EXPECT_EQ(textOf(the("Label2")), "Wie viele CDs?");
     // A caption is plain text: '&' shows as it is.
@@ -182,6 +182,11 @@ TEST_F(Win32WindowTest, ALanguageFileChangesTheCaptions) {
         the("Label2"), reinterpret_cast<HFONT>(SendMessageW(the("Label2"), WM_GETFONT, 0, 0)),
         L"Wie viele CDs?", 0);
     EXPECT_EQ(label.right, size.cx);
+    sendKey(VK_HOME); // "English": the built-in captions again
+    pump();
+    EXPECT_EQ(textOf(the("Label2")), "How many CD?");
+    sendKey(VK_END);
+    pump();
     window.reset();
     EXPECT_NE(readFile(host->settingsPath()).find("Language=Test.lang\r\n"), std::string::npos);
 }
