@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// `mapwait PROGRAM [ARGS...]`: starts PROGRAM, waits for its first top-level
-// window to be mapped on the X display, and prints the milliseconds from the
-// start to the mapping and the program's resident memory (kB) half a second
-// later, once it is shown; then stops it. For the start-up benchmark.
+// `mapwait [--any] PROGRAM [ARGS...]`: starts PROGRAM, waits for its first
+// top-level window to be mapped on the X display, and prints the
+// milliseconds from the start to the mapping and the program's resident
+// memory (kB) half a second later, once it is shown; then stops it. For the
+// start-up benchmarks. `--any` counts windows that bypass the window manager
+// too (Wine's windows when it manages them itself).
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -34,8 +36,13 @@ long residentKb(pid_t pid) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool any = argc > 1 && std::string(argv[1]) == "--any";
+    if (any) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fputs("usage: mapwait PROGRAM [ARGS...]\n", stderr);
+        std::fputs("usage: mapwait [--any] PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -56,9 +63,10 @@ int main(int argc, char** argv) {
     }
     double ms = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(x)) {
-        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
-                            reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root &&
-                            !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+        const bool mapped =
+            (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<xcb_map_notify_event_t*>(event)->event == root &&
+            (any || !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect);
         std::free(event);
         if (mapped) {
             ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

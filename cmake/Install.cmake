@@ -1,3 +1,34 @@
+if(WIN32)
+    # Windows: everything in one folder, the settings and languages beside
+    # the executables, as the program looks for them; a portable .zip and a
+    # per-user installer (NSIS, our own template in cmake/windows). The
+    # programs link the compiler's runtime statically: nothing else to ship.
+    if(KELM_BUILD_WIN32)
+        install(TARGETS kelmcalc RUNTIME DESTINATION .)
+    endif()
+    if(KELM_BUILD_CLI)
+        install(TARGETS kelmcalc-cli RUNTIME DESTINATION .)
+    endif()
+    install(FILES ${PROJECT_SOURCE_DIR}/window/lang/Deutsch.lang
+                  ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+            DESTINATION .)
+    list(APPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake/windows)
+    set(CPACK_GENERATOR ZIP NSIS)
+    set(CPACK_PACKAGE_NAME kelmcalc)
+    set(CPACK_PACKAGE_VENDOR "The Kelm's Calc developers")
+    set(CPACK_PACKAGE_FILE_NAME kelmcalc-${PROJECT_VERSION}-win64)
+    set(CPACK_PACKAGE_INSTALL_DIRECTORY "Kelm's Calc")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY kelmcalc)
+    set(CPACK_NSIS_PACKAGE_NAME "Kelm's Calc ${PROJECT_VERSION}")
+    set(CPACK_NSIS_DISPLAY_NAME "Kelm's Calc")
+    set(CPACK_NSIS_MUI_ICON ${PROJECT_BINARY_DIR}/win32/icons/app.ico)
+    set(CPACK_NSIS_MUI_UNIICON ${PROJECT_BINARY_DIR}/win32/icons/app.ico)
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_STRIP_FILES ON)
+    include(CPack)
+    return()
+endif()
+
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where `cmake --install` puts the program (DESTDIR honoured), following the
 # file-system hierarchy, and the Debian package CPack makes of it.

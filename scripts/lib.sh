@@ -12,8 +12,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev 
 # genisoimage makes the DVD images the tests read.
 TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
 # The Windows build and its tests under Wine; the build makes the test DVD
-# images with genisoimage on this host.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage)
+# images with genisoimage on this host, rsvg-convert and icotool the window's
+# icons, nsis the installer.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage librsvg2-bin icoutils nsis)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 

@@ -31,7 +31,8 @@ class Discovery : public WindowTest {
 protected:
     fs::path media() const { return host->root / "media"; }
     std::string at(const std::string& relative) const {
-        return pathToBytes(media() / pathFromBytes(relative));
+        // The host's separators throughout, as the search writes them.
+        return pathToBytes((media() / pathFromBytes(relative)).make_preferred());
     }
     std::string startDir(const std::string& relative) const {
         return "StartDir=" + at(relative) + "\r\n";
@@ -72,7 +73,7 @@ TEST_F(Discovery, FirstDriveWithADiscWins) {
 TEST_F(Discovery, FoundNoteAndHintShowLongPathsShortenedInTheMiddle) {
     const std::string deep = "saved/a rather long folder name/another long one/"
                              "and the film itself (2001)";
-    const std::string folder = putDisc(media() / pathFromBytes(deep), "dvd2");
+    const std::string folder = putDisc((media() / pathFromBytes(deep)).make_preferred(), "dvd2");
     startWith(startDir("saved") + "DirLevel=-1\r\n");
     view().activate();
     const std::string note = text(DVDFound);

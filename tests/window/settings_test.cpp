@@ -3,6 +3,7 @@
 // failures, files as editors and old copies write them, where an installed
 // copy keeps them, and the interface languages that the settings choose.
 #include "core/app/languages.h"
+#include "platform/encoding.h"
 #include "tests/window/fakehost.h"
 
 namespace kelm::test {
@@ -59,7 +60,11 @@ TEST_F(SettingsFile, FirstStart) {
     EXPECT_EQ(view().itemIndex(algo), 0);
     EXPECT_TRUE(view().checked(AutoCalc) && view().checked(AutoDir));
     EXPECT_EQ(text(DirLevel), "1");
+#ifdef _WIN32
+    const std::string home = "C:\\"; // the default starting folder there
+#else
     const std::string home = withSeparator(pathToBytes(host->homeDir));
+#endif
     EXPECT_EQ(form().StartFolder(), home);
     EXPECT_EQ(text(Label32).rfind("Current selected:", 0), 0u);
     EXPECT_EQ(view().toolTip(Label32), displayUtf8(home));
@@ -273,7 +278,12 @@ TEST_F(SettingsFile, LanguageNamedInWindows1252IsAppliedAndSavedAsItsBytes) {
     view().pick(Languages, 2);
     EXPECT_EQ(text(Label2), "Combien de CD ?");
     close();
+#ifdef _WIN32
+    // A Windows name is UTF-16: its bytes are its UTF-8.
+    EXPECT_TRUE(contains(saved(), "\r\nLanguage=" + windows1252ToUtf8(name) + "\r\n"));
+#else
     EXPECT_TRUE(contains(saved(), "\r\nLanguage=" + name + "\r\n"));
+#endif
     restart(); // and chosen again at the next start
     EXPECT_EQ(view().itemIndex(Languages), 2);
     EXPECT_EQ(text(Label2), "Combien de CD ?");

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the Win32 window tests share: the real windows and dialogs of the
+// program made by the Win32 front end, on the real clipboard and dialogs of
+// the system (each test process has a window station and desktop of its
+// own, see main.cpp), with temporary folders for its files. Keys go in as a
+// person's do, through SendInput to the control with the focus, and the
+// message loop of the program delivers them. A dialog is answered by a
+// scripted step run when it is activated; an unscripted one fails the test
+// and is closed, never left waiting.
+#pragma once
+
+#include "platform/pathtext.h"
+#include "tests/support/fakeservices.h"
+#include "tests/support/tempfolder.h"
+#include "win32/app/win32frontend.h"
+#include "win32/toolkit/formwindows.h"
+#include "win32/toolkit/hostservices.h"
+#include "win32/toolkit/messageloop.h"
+#include "win32/toolkit/widetext.h"
+#include "window/calc/tdezaradlg.h"
+#include "window/dialogforms.h"
+#include "window/dvd/tokrightdlg.h"
+#include "window/mainform.h"
+#include "window/tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelm::test {
+
+// --- keys, as a person presses them ---
+
+inline INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    if (key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_RIGHT || key == VK_UP ||
+        key == VK_DOWN || key == VK_HOME || key == VK_END || key == VK_DELETE) {
+        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+    }
+    return input;
+}
+
+// Presses `key` with the modifier keys held (VK_CONTROL, VK_SHIFT, VK_MENU).
+inline void sendKey(WORD key, std::initializer_list<WORD> modifiers = {}) {
+    std::vector<INPUT> inputs;
+    for (const WORD modifier : modifiers) {
+        inputs.push_back(keyInput(modifier, false));
+    }
+    inputs.push_back(keyInput(key, false));
+    inputs.push_back(keyInput(key, true));
+    for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it) {
+        inputs.push_back(keyInput(*it, true));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Types `text` (UTF-8) character by character.
+inline void sendText(std::string_view text) {
+    std::vector<INPUT> inputs;
+    for (const wchar_t c : wideText(text)) {
+        for (const bool up : {false, true}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = c;
+            input.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+            inputs.push_back(input);
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Lets the program take every message waiting, the keys sent included.
+inline void pump() {
+    for (int i = 0; i < 3; ++i) {
+        deliverWaiting();
+    }
+}
+
+inline std::string textOf(HWND window) {
+    return utf8Text(windowText(window));
+}
+
+inline std::string clipboardText() {
+    std::string text;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_TEXT)) {
+            if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
+                text = chars;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+    }
+    return text;
+}
+
+// --- scripted answers to dialogs ---
+
+// Answers each dialog as it is activated with the next scripted step; a
+// step gets the dialog's window and acts on it as a person would (keys,
+// the close box). A dialog with no step left fails the test and is closed.
+class DialogScript {
+public:
+    using Step = std::function<void(HWND dialog)>;
+
+    explicit DialogScript(HWND mainWindow);
+    ~DialogScript();
+    DialogScript(const DialogScript&) = delete;
+    DialogScript& operator=(const DialogScript&) = delete;
+
+    void then(Step step) { steps_.push_back(std::move(step)); }
+    bool done() const { return steps_.empty(); }
+    // The captions of the dialogs answered, in order.
+    const std::vector<std::string>& shown() const { return shown_; }
+
+private:
+    static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK runner(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void answer(HWND dialog);
+
+    HWND main_;
+    HWND runner_ = nullptr;
+    HHOOK hook_ = nullptr;
+    std::deque<Step> steps_;
+    std::vector<std::string> shown_;
+    static DialogScript* current_;
+};
+
+// --- the program's windows on temporary folders ---
+
+// Writes `bytes` to a file (making its folder) and returns its path.
+inline std::filesystem::path writeFile(const std::filesystem::path& path,
+                                       const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A test disc's title files copied into `folder`; returns the folder's bytes
+// with a closing separator.
+inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
+    std::filesystem::create_directories(folder);
+    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc / "VIDEO_TS";
+    for (const auto& entry : std::filesystem::directory_iterator(source)) {
+        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return withSeparator(pathToBytes(folder));
+}
+
+struct Win32Host {
+    std::filesystem::path top = uniqueTempFolder();
+    std::filesystem::path root = made(top / oddFolderName());
+    std::filesystem::path exeDir = made(root / "prog");
+    std::filesystem::path currentDir = made(root / "cwd");
+    std::filesystem::path homeDir = made(root / "home");
+    Win32Clipboard clipboard;
+    FakeRegistry registry;
+    FakeShellOpen shell;
+    FakeDrives drives;
+    Win32Dialogs dialogs;
+    Registry* realRegistry = nullptr; // the host's, where a test says so
+
+    Win32Host() = default;
+    Win32Host(const Win32Host&) = delete;
+    Win32Host& operator=(const Win32Host&) = delete;
+    ~Win32Host() { removeTestTree(top); }
+
+    AppContext context() {
+        AppContext c;
+        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
+        c.homeDir = homeDir;
+        c.clipboard = &clipboard;
+        c.registry = realRegistry != nullptr ? realRegistry : &registry;
+        c.shell = &shell;
+        c.drives = &drives;
+        c.dialogs = &dialogs;
+        return c;
+    }
+    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
+    static std::filesystem::path made(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+};
+
+// The program's windows as runProgram makes them, the main window shown and
+// active, with the timer running as in the program.
+struct Win32Window {
+    Win32FrontEnd frontEnd;
+    FormView& mainView;
+    FormView& chooserView;
+    FormView& dezaraView;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TOKRightDlg> chooser;
+    std::unique_ptr<TDezaraDlg> dezara;
+
+    explicit Win32Window(const AppContext& context)
+        : mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
+          dezaraView(frontEnd.createForm(kDezaraForm)) {
+        form = std::make_unique<TForm1>(mainView, context);
+        chooser = std::make_unique<TOKRightDlg>(chooserView, *context.dialogs);
+        dezara = std::make_unique<TDezaraDlg>(dezaraView, *context.dialogs);
+        form->attachOKRightDlg(chooser.get());
+        form->attachDezaraDlg(dezara.get());
+    }
+    ~Win32Window() { close(); }
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    void show() {
+        frontEnd.showMain(mainView);
+        pump();
+    }
+    // Destroys the window layer's forms: the settings are saved.
+    void close() {
+        chooser.reset();
+        dezara.reset();
+        form.reset();
+    }
+    HWND main() const { return frontEnd.mainWindow(); }
+    HWND control(std::string_view name) const {
+        return view().handle(kMainForm.idAt(kMainForm.indexOf(name)));
+    }
+    Win32FormView& view() const { return static_cast<Win32FormView&>(mainView); }
+    Win32FormView& dialogView(FormView& view) const { return static_cast<Win32FormView&>(view); }
+};
+
+// Where keys typed into a field go: an edit, or an editable list's edit.
+inline HWND typingTarget(HWND field) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(field, &info) && info.hwndItem != nullptr && info.hwndItem != field) {
+        return info.hwndItem;
+    }
+    return field;
+}
+
+// Replaces a field's text by typing, as a person does: the field focused,
+// all of its text selected, key by key.
+inline void typeInto(HWND field, std::string_view text) {
+    SetFocus(field);
+    SendMessageW(typingTarget(field), EM_SETSEL, 0, -1);
+    if (text.empty()) {
+        sendKey(VK_DELETE);
+    } else {
+        sendText(text);
+    }
+    pump();
+}
+
+} // namespace kelm::test

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Win32 front end: the program's forms as native windows, and the
+// message loop.
+//
+// How a key press becomes a bitrate on the clipboard here: the keys typed
+// into `Times` are the system's (a combo box's edit); a click on
+// "Calculate!", or Enter (the message loop routes it, win32/toolkit/
+// messageloop.cpp), or the timer's WM_TIMER, becomes an event of the view
+// (win32/toolkit/win32formview.cpp) for the window layer's TForm1
+// (window/tform1.cpp), whose calculator reads the fields back through the
+// view and puts the result on the clipboard through Win32Clipboard.
+#pragma once
+
+#include "window/program.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+namespace kelm {
+
+class FormWindow;
+
+class Win32FrontEnd final : public FrontEnd {
+public:
+    Win32FrontEnd();
+    ~Win32FrontEnd() override;
+    Win32FrontEnd(const Win32FrontEnd&) = delete;
+    Win32FrontEnd& operator=(const Win32FrontEnd&) = delete;
+
+    void setApplicationTitle(std::string_view title) override;
+    FormView& createForm(const FormSpec& form) override;
+    void destroyForm(FormView& view) override;
+    void showMain(FormView& view) override;
+    int runEventLoop() override;
+
+    // The window a view belongs to.
+    FormWindow* windowOf(FormView& view) const;
+    // The main window, once made; null before.
+    HWND mainWindow() const { return main_; }
+
+private:
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    HWND main_ = nullptr;
+};
+
+} // namespace kelm

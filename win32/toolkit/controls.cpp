@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/toolkit/controls.h"
+
+#include "win32/toolkit/pictures.h"
+#include "win32/toolkit/scale.h"
+#include "win32/toolkit/widetext.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cwctype>
+
+namespace kelm {
+
+namespace {
+
+// Rows of a drop-down list shown at once.
+constexpr int kVisibleRows = 16;
+
+HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const Rect& rect, HWND parent,
+            int id) {
+    return CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD, scaled(rect.x),
+                           scaled(rect.y), scaled(rect.width), scaled(rect.height), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void applyFont(Win32Control& control) {
+    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(control.font)), FALSE);
+}
+
+void applyColours(Win32Control& control, const ControlSpec& spec) {
+    if (spec.background.set) {
+        control.background = systemColour(spec.background);
+    }
+    if (spec.textColour.set) {
+        control.textColour = systemColour(spec.textColour);
+    }
+}
+
+// The window's position and size in its parent, in screen pixels.
+RECT placeOf(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void resize(HWND window, int width, int height) {
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Straight to the height that fits, then down a pixel while it does not.
+void shrinkToWidth(Win32Control& control, int maxWidth) {
+    const std::wstring text = wideText(control.caption);
+    int width = measureText(control.hwnd, gdiFont(control.font), text, 0).cx;
+    if (width <= scaled(maxWidth)) {
+        return;
+    }
+    control.font.pixelHeight =
+        std::max(8, control.font.pixelHeight * scaled(maxWidth) / std::max(width, 1));
+    while (control.font.pixelHeight > 8 &&
+           measureText(control.hwnd, gdiFont(control.font), text, 0).cx > scaled(maxWidth)) {
+        --control.font.pixelHeight;
+    }
+    applyFont(control);
+}
+
+Win32Control makeLabel(const ControlSpec& spec, HWND parent, int id) {
+    Win32Control control;
+    // SS_NOTIFY: clicks for links, the pointer for tooltips.
+    DWORD style = SS_NOPREFIX | SS_NOTIFY | WS_GROUP;
+    style |= spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    Rect rect = spec.rect;
+    rect.height = std::max(rect.height, 1);
+    rect.width = std::max(rect.width, 1);
+    // A transparent one is painted after what lies under it, so the About
+    // page's overlapping captions all show.
+    control.hwnd =
+        create(spec.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, rect, parent, id);
+    control.fitsText = spec.rect.width == 0;
+    control.transparent = spec.transparent;
+    return control;
+}
+
+Win32Control makeCombo(const ControlSpec& spec, HWND parent, int id) {
+    Win32Control control;
+    const bool editable = spec.kind == ControlKind::EditCombo;
+    // Never CBS_SORT: the system sorts by locale, the layer gives the order.
+    const DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
+                        WS_VSCROLL | WS_TABSTOP | WS_GROUP;
+    Rect rect = spec.rect;
+    rect.height += kVisibleRows * 14; // the list's room below the field
+    control.hwnd = create(0, WC_COMBOBOXW, style, rect, parent, id);
+    SendMessageW(control.hwnd, CB_SETMINVISIBLE, kVisibleRows, 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(control.hwnd, &info)) {
+        control.edit = editable ? info.hwndItem : nullptr;
+        control.list = info.hwndList;
+    }
+    for (std::string_view item : spec.items) {
+        const std::wstring text = wideText(item);
+        SendMessageW(control.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(spec.itemIndex), 0);
+    if (editable) {
+        SetWindowTextW(control.hwnd, wideText(spec.caption).c_str());
+    }
+    return control;
+}
+
+Win32Control makeList(const ControlSpec& spec, HWND parent, int id) {
+    Win32Control control;
+    if (spec.kind == ControlKind::CheckList) {
+        control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
+                              LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                                  WS_TABSTOP | WS_GROUP,
+                              spec.rect, parent, id);
+        ListView_SetExtendedListViewStyle(control.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+        RECT client{};
+        GetClientRect(control.hwnd, &client);
+        LVCOLUMNW column{};
+        column.mask = LVCF_WIDTH;
+        column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
+        ListView_InsertColumn(control.hwnd, 0, &column);
+    } else {
+        control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTBOXW,
+                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL |
+                                  WS_TABSTOP | WS_GROUP,
+                              spec.rect, parent, id);
+    }
+    return control;
+}
+
+Win32Control makeButton(const ControlSpec& spec, HWND parent, int id, bool inDialog) {
+    Win32Control control;
+    DWORD style = WS_TABSTOP | WS_GROUP;
+    if (spec.kind == ControlKind::CheckBox) {
+        style |= BS_AUTOCHECKBOX;
+    } else {
+        style |= spec.defaultButton && inDialog ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (inDialog) {
+            style |= BS_NOTIFY; // its focus moves the default frame
+        }
+    }
+    control.hwnd = create(0, WC_BUTTONW, style, spec.rect, parent, id);
+    if (!spec.picture.empty()) {
+        if (HICON icon = pictureIcon(spec.picture, spec.pictureSize)) {
+            SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
+        }
+    }
+    if (spec.kind == ControlKind::CheckBox) {
+        SendMessageW(control.hwnd, BM_SETCHECK, spec.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    return control;
+}
+
+Win32Control makePicture(const ControlSpec& spec, HWND parent, int id) {
+    Win32Control control;
+    control.picture = pictureIcon(spec.picture, spec.pictureSize);
+    control.pictureSize = spec.pictureSize;
+    Rect rect = spec.rect;
+    if (rect.width == 0) {
+        rect.width = spec.pictureSize;
+        rect.height = spec.pictureSize;
+    }
+    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, rect, parent, id);
+    return control;
+}
+
+Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDialog) {
+    switch (spec.kind) {
+    case ControlKind::Tabs: {
+        Win32Control control;
+        control.hwnd =
+            create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
+                   spec.rect, parent, id);
+        // Narrow tabs, so all six captions fit the window's width.
+        TabCtrl_SetPadding(control.hwnd, scaled(2), scaled(3));
+        return control;
+    }
+    case ControlKind::Page: {
+        Win32Control control;
+        const int index = TabCtrl_GetItemCount(parent);
+        std::wstring caption = wideText(spec.caption);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(index),
+                     reinterpret_cast<LPARAM>(&item));
+        RECT display{};
+        GetClientRect(parent, &display);
+        TabCtrl_AdjustRect(parent, FALSE, &display);
+        control.hwnd = CreateWindowExW(
+            WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS, display.left,
+            display.top, display.right - display.left, display.bottom - display.top, parent,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+        return control;
+    }
+    case ControlKind::Label:
+        return makeLabel(spec, parent, id);
+    case ControlKind::Edit: {
+        Win32Control control;
+        control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
+                              spec.rect, parent, id);
+        SetWindowTextW(control.hwnd, wideText(spec.caption).c_str());
+        return control;
+    }
+    case ControlKind::EditCombo:
+    case ControlKind::ListCombo:
+        return makeCombo(spec, parent, id);
+    case ControlKind::Button:
+    case ControlKind::PictureButton:
+    case ControlKind::CheckBox:
+        return makeButton(spec, parent, id, inDialog);
+    case ControlKind::CheckList:
+    case ControlKind::ListBox:
+        return makeList(spec, parent, id);
+    case ControlKind::Panel: {
+        Win32Control control;
+        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, spec.rect, parent, id);
+        return control;
+    }
+    case ControlKind::Picture:
+        return makePicture(spec, parent, id);
+    case ControlKind::Bevel: {
+        Win32Control control;
+        control.hwnd = create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, spec.rect, parent, id);
+        return control;
+    }
+    case ControlKind::Memo: {
+        Win32Control control;
+        control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW,
+                              ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                                  WS_HSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+                              spec.rect, parent, id);
+        return control;
+    }
+    }
+    return {};
+}
+
+bool hasCaption(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Button ||
+           kind == ControlKind::PictureButton || kind == ControlKind::CheckBox;
+}
+
+} // namespace
+
+COLORREF systemColour(const Colour& colour) {
+    switch (colour.system) {
+    case Colour::System::InactiveBorder:
+        return GetSysColor(COLOR_INACTIVEBORDER);
+    case Colour::System::GradientActiveCaption:
+        return GetSysColor(COLOR_GRADIENTACTIVECAPTION);
+    case Colour::System::None:
+        break;
+    }
+    return RGB(colour.r, colour.g, colour.b);
+}
+
+std::wstring windowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int got = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(got, 0)));
+    return text;
+}
+
+SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth) {
+    HDC dc = GetDC(window);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
+    UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
+    if (wrapWidth > 0) {
+        format |= DT_WORDBREAK;
+    }
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        rect.bottom = metrics.tmHeight;
+    } else {
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+std::wstring buttonText(std::string_view caption, std::optional<wchar_t> mnemonic) {
+    std::wstring out;
+    bool marked = false;
+    for (const wchar_t c : wideText(caption)) {
+        if (c == L'&') {
+            out += L"&&";
+            continue;
+        }
+        if (!marked && mnemonic && std::towupper(c) == std::towupper(*mnemonic)) {
+            out += L'&';
+            marked = true;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view caption,
+                std::optional<wchar_t> mnemonic) {
+    control.caption = caption;
+    if (spec.kind != ControlKind::Label) {
+        SetWindowTextW(control.hwnd, buttonText(caption, mnemonic).c_str());
+        return;
+    }
+    const std::wstring text = wideText(caption);
+    if (control.transparent) {
+        // Nothing erases under a transparent label: its parent repaints
+        // where the old caption was.
+        const RECT old = placeOf(control.hwnd);
+        RedrawWindow(GetParent(control.hwnd), &old, nullptr,
+                     RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    SetWindowTextW(control.hwnd, text.c_str());
+    const HFONT font = gdiFont(control.font);
+    const RECT place = placeOf(control.hwnd);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (control.fitsText) {
+        // An empty one takes no room (and shows no colour).
+        const SIZE size = text.empty() ? SIZE{0, 0} : measureText(control.hwnd, font, text, 0);
+        resize(control.hwnd, size.cx, size.cy);
+    } else if (spec.wordWrap) {
+        // Never shorter than designed, tall enough for every line.
+        const SIZE size = measureText(control.hwnd, font, text, width);
+        resize(control.hwnd, width, std::max<int>(height, size.cy));
+    } else {
+        // A fixed size only grows, so a longer caption is never cut short.
+        const SIZE size = measureText(control.hwnd, font, text, 0);
+        resize(control.hwnd, std::max<int>(width, size.cx), height);
+    }
+    InvalidateRect(control.hwnd, nullptr, TRUE);
+}
+
+Win32Control makeControl(const ControlSpec& spec, HWND parent, const ResolvedFont& inherited,
+                         int id, bool inDialog, std::optional<wchar_t> mnemonic) {
+    Win32Control control = makeWindow(spec, parent, id, inDialog);
+    control.font = mergedFont(inherited, spec.font);
+    applyFont(control);
+    applyColours(control, spec);
+    if (hasCaption(spec.kind)) {
+        setCaption(control, spec, spec.caption, mnemonic);
+    }
+    if (spec.kind == ControlKind::Label) {
+        if (spec.rect.width == 0 && spec.wordWrap) {
+            control.fitsText = false; // wraps from now on at its first width
+        }
+        if (spec.maxWidth > 0) {
+            shrinkToWidth(control, spec.maxWidth);
+            setCaption(control, spec, spec.caption, mnemonic);
+        }
+    }
+    if (spec.disabled) {
+        EnableWindow(control.hwnd, FALSE);
+    }
+    if (!spec.hidden && spec.kind != ControlKind::Page) {
+        ShowWindow(control.hwnd, SW_SHOWNA);
+    }
+    return control;
+}
+
+} // namespace kelm

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/toolkit/fonts.h"
+
+#include "win32/toolkit/scale.h"
+#include "win32/toolkit/widetext.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace kelm {
+
+bool ResolvedFont::operator<(const ResolvedFont& other) const {
+    return std::tie(family, pixelHeight, bold, underline) <
+           std::tie(other.family, other.pixelHeight, other.bold, other.underline);
+}
+
+ResolvedFont mergedFont(const ResolvedFont& base, const FontSpec& spec) {
+    ResolvedFont font = base;
+    if (!spec.family.empty()) {
+        font.family = wideText(spec.family);
+    }
+    if (spec.pixelHeight > 0) {
+        font.pixelHeight = spec.pixelHeight;
+    }
+    font.bold = spec.bold;
+    font.underline = spec.underline;
+    return font;
+}
+
+ResolvedFont defaultFont() {
+    // "MS Shell Dlg 2" is the system's dialog face (Tahoma, Segoe UI...).
+    return {L"MS Shell Dlg 2", 11, false, false};
+}
+
+namespace {
+
+int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool hasFamily(const std::wstring& family) {
+    if (family.size() >= LF_FACESIZE) {
+        return false;
+    }
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    family.copy(query.lfFaceName, family.size());
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &query, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+} // namespace
+
+std::wstring installedFamily(const std::wstring& family) {
+    static std::map<std::wstring, std::wstring> known;
+    if (const auto it = known.find(family); it != known.end()) {
+        return it->second;
+    }
+    std::wstring chosen = family;
+    // The dialog face is a name the font mapper resolves, not a family.
+    if (family != L"MS Shell Dlg 2" && !hasFamily(family)) {
+        for (const wchar_t* similar : {L"Liberation Sans", L"Arial"}) {
+            if (hasFamily(similar)) {
+                chosen = similar;
+                break;
+            }
+        }
+    }
+    known.emplace(family, chosen);
+    return chosen;
+}
+
+HFONT gdiFont(const ResolvedFont& font) {
+    static std::map<ResolvedFont, HFONT> made;
+    if (const auto it = made.find(font); it != made.end()) {
+        return it->second;
+    }
+    LOGFONTW log{};
+    // A negative height is the character height, as the design gives it.
+    log.lfHeight = -scaled(font.pixelHeight);
+    log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    log.lfUnderline = font.underline ? TRUE : FALSE;
+    log.lfCharSet = DEFAULT_CHARSET;
+    log.lfQuality = DEFAULT_QUALITY;
+    const std::wstring family = installedFamily(font.family);
+    family.copy(log.lfFaceName, std::min<std::size_t>(family.size(), LF_FACESIZE - 1));
+    HFONT handle = CreateFontIndirectW(&log);
+    made.emplace(font, handle);
+    return handle;
+}
+
+} // namespace kelm

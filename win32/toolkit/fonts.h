@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design's fonts as GDI fonts: a control's font is its own row's, with
+// what the row leaves open taken from the control it sits on (the page
+// control's Tahoma for everything on the pages). A family the system lacks
+// is replaced once by Liberation Sans or Arial, as in the Qt window, so the
+// captions keep their room. Fonts are made once and live as long as the
+// program.
+#pragma once
+
+#include "window/form.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace kelm {
+
+// A font with every field decided: family, height in design pixels, bold,
+// underline.
+struct ResolvedFont {
+    std::wstring family;
+    int pixelHeight = 11;
+    bool bold = false;
+    bool underline = false;
+
+    bool operator<(const ResolvedFont& other) const;
+};
+
+// `spec` over `base`: its family and height where it names them; bold and
+// underline are the row's own.
+ResolvedFont mergedFont(const ResolvedFont& base, const FontSpec& spec);
+
+// The font of a form with no font of its own: the dialog font of the system.
+ResolvedFont defaultFont();
+
+// `family` when installed, else the stand-in.
+std::wstring installedFamily(const std::wstring& family);
+
+// The GDI font, scaled to the screen.
+HFONT gdiFont(const ResolvedFont& font);
+
+} // namespace kelm

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/toolkit/formwindows.h"
+
+#include "win32/toolkit/messageloop.h"
+#include "win32/toolkit/scale.h"
+#include "win32/toolkit/widetext.h"
+
+#include <commctrl.h>
+
+#include <map>
+
+namespace kelm {
+
+namespace {
+
+constexpr const wchar_t* kFormClass = L"KelmForm";
+// Posted at activation, so the handler runs after the activation is done
+// (it may show the directory chooser).
+constexpr UINT kActivated = WM_APP + 1;
+
+std::map<HWND, FormWindow*>& forms() {
+    static std::map<HWND, FormWindow*> all;
+    return all;
+}
+
+LRESULT CALLBACK pageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Win32FormView* view = viewOf(hwnd)) {
+        LRESULT result = 0;
+        if (view->handleMessage(hwnd, message, wParam, lParam, result)) {
+            return result;
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HICON appIcon(int metric) {
+    const int size = GetSystemMetrics(metric);
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"PICTURE_APP", IMAGE_ICON,
+                                         size, size, LR_DEFAULTCOLOR));
+}
+
+} // namespace
+
+void registerWindowClasses() {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX controls{};
+        controls.dwSize = sizeof controls;
+        controls.dwICC =
+            ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_WIN95_CLASSES;
+        InitCommonControlsEx(&controls);
+        WNDCLASSEXW form{};
+        form.cbSize = sizeof form;
+        form.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+            if (FormWindow* window = FormWindow::of(hwnd);
+                window != nullptr && window->handle() == hwnd) {
+                return window->handleMessage(message, wParam, lParam);
+            }
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        };
+        form.hInstance = GetModuleHandleW(nullptr);
+        form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        form.lpszClassName = kFormClass;
+        form.hIcon = appIcon(SM_CXICON);
+        form.hIconSm = appIcon(SM_CXSMICON);
+        RegisterClassExW(&form);
+        WNDCLASSEXW page = form;
+        page.lpfnWndProc = pageProc;
+        page.lpszClassName = kPageClass;
+        page.hIcon = nullptr;
+        page.hIconSm = nullptr;
+        RegisterClassExW(&page);
+        return true;
+    }();
+    (void)registered;
+}
+
+FormWindow::FormWindow(const FormSpec& form, HWND owner) : owner_(owner) {
+    registerWindowClasses();
+    const DWORD style =
+        isMain() ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
+                 : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    const DWORD exStyle = WS_EX_CONTROLPARENT | (isMain() ? WS_EX_APPWINDOW : WS_EX_DLGMODALFRAME);
+    RECT frame{0, 0, scaled(form.clientWidth), scaled(form.clientHeight)};
+    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    const int x = isMain() && !form.centred ? scaled(form.left) : CW_USEDEFAULT;
+    const int y = isMain() && !form.centred ? scaled(form.top) : CW_USEDEFAULT;
+    hwnd_ = CreateWindowExW(exStyle, kFormClass, wideText(form.caption).c_str(), style, x, y,
+                            frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    forms()[hwnd_] = this;
+    view_ = std::make_unique<Win32FormView>(form, hwnd_, !isMain());
+}
+
+FormWindow::~FormWindow() {
+    forms().erase(hwnd_);
+    DestroyWindow(hwnd_);
+}
+
+FormWindow* FormWindow::of(HWND window) {
+    const auto found = forms().find(window);
+    return found != forms().end() ? found->second : nullptr;
+}
+
+void FormWindow::takeFocus() {
+    HWND target = view_->takePendingFocus();
+    if (target == nullptr && lastFocus_ != nullptr && IsWindow(lastFocus_) &&
+        IsWindowVisible(lastFocus_) && IsWindowEnabled(lastFocus_)) {
+        target = lastFocus_;
+    }
+    if (target == nullptr) {
+        target = view_->firstTabStop();
+    }
+    if (target != nullptr) {
+        SetFocus(target);
+    }
+}
+
+LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (view_ && view_->handleMessage(hwnd_, message, wParam, lParam, result)) {
+        return result;
+    }
+    switch (message) {
+    case WM_COMMAND:
+        // From the dialog keys: Escape is IDCANCEL; Enter with no default
+        // button would be IDOK.
+        if (!isMain() && LOWORD(wParam) == IDCANCEL) {
+            view_->endModal(mrCancel);
+            return 0;
+        }
+        break;
+    case DM_GETDEFID:
+        if (!isMain()) {
+            if (const auto id = view_->defaultButtonId()) {
+                return MAKELRESULT(*id, DC_HASDEFID);
+            }
+        }
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus != nullptr && IsChild(hwnd_, focus)) {
+                lastFocus_ = focus;
+            }
+        } else {
+            takeFocus();
+            if (isMain()) {
+                PostMessageW(hwnd_, kActivated, 0, 0);
+            }
+            return 0;
+        }
+        break;
+    case kActivated:
+        view_->raise({EventKind::Activate, {}});
+        return 0;
+    case WM_CLOSE:
+        if (isMain()) {
+            // The controls stay until the settings have been read from them.
+            ShowWindow(hwnd_, SW_HIDE);
+            PostQuitMessage(0);
+        } else {
+            view_->endModal(mrCancel);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+void FormWindow::show() {
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+    SetForegroundWindow(hwnd_);
+}
+
+int FormWindow::runModal() {
+    lastFocus_ = nullptr;
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame{};
+    GetWindowRect(hwnd_, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
+    if (disableOwner) {
+        EnableWindow(owner_, FALSE);
+    }
+    view_->beginModal();
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    if (GetActiveWindow() != hwnd_) {
+        takeFocus(); // not activated (no foreground to be had): focus all the same
+    }
+    runLoop([this] { return view_->modalEnded(); });
+    // The owner is enabled again before the dialog goes, so it is the one
+    // activated next.
+    if (disableOwner) {
+        EnableWindow(owner_, TRUE);
+    }
+    ShowWindow(hwnd_, SW_HIDE);
+    if (owner_ != nullptr && IsWindowVisible(owner_)) {
+        SetActiveWindow(owner_);
+    }
+    return view_->modalResult() == mrOk ? mrOk : mrCancel;
+}
+
+} // namespace kelm

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "win32/toolkit/hostservices.h"
+
+#include "platform/clipboard.h"
+#include "platform/pathtext.h"
+#include "win32/toolkit/formwindows.h"
+#include "win32/toolkit/widetext.h"
+#include "window/dvd/tbrowseforfolder.h"
+#include "window/shown.h"
+
+#include <commdlg.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <stdexcept>
+
+namespace kelm {
+
+void Win32Clipboard::setText(std::string_view text) {
+    setClipboardText(std::string(text));
+}
+
+void Win32ShellOpen::open(std::string_view target) {
+    // The target type's default verb, no parameters, shown and activated;
+    // the result is not checked.
+    ShellExecuteW(dialogOwner(), nullptr, wideText(target).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+HWND dialogOwner() {
+    HWND active = GetActiveWindow();
+    return active != nullptr && FormWindow::of(active) != nullptr ? active : nullptr;
+}
+
+void Win32Dialogs::showError(std::string_view caption, std::string_view message) {
+    MessageBoxW(dialogOwner(), wideText(message).c_str(), wideText(caption).c_str(),
+                MB_OK | MB_ICONERROR);
+}
+
+std::wstring openFilterText(const std::vector<FileFilter>& filters) {
+    std::wstring text;
+    const auto add = [&text](std::string_view name, std::string_view pattern) {
+        text += wideText(name);
+        text += L'\0';
+        text += wideText(pattern);
+        text += L'\0';
+    };
+    for (const FileFilter& filter : filters) {
+        add(filter.name, filter.pattern);
+    }
+    add("All files", "*.*");
+    text += L'\0';
+    return text;
+}
+
+std::optional<std::filesystem::path> Win32Dialogs::openFile(const std::vector<FileFilter>& filters,
+                                                            const std::filesystem::path& folder) {
+    const std::wstring filter = openFilterText(filters);
+    std::wstring file(32768, L'\0');
+    const std::wstring initial = folder.native();
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = dialogOwner();
+    request.lpstrFilter = filter.c_str();
+    request.nFilterIndex = 1;
+    request.lpstrFile = file.data();
+    request.nMaxFile = static_cast<DWORD>(file.size());
+    request.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
+    // No OFN_FILEMUSTEXIST: a typed name of a missing file is accepted.
+    request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING;
+    if (!GetOpenFileNameW(&request)) {
+        if (CommDlgExtendedError() != 0) {
+            throw std::runtime_error("The open dialog failed");
+        }
+        return std::nullopt;
+    }
+    file.resize(file.find(L'\0'));
+    return std::filesystem::path(file);
+}
+
+namespace {
+
+int CALLBACK browseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
+    auto* request = reinterpret_cast<FolderBrowseRequest*>(data);
+    switch (message) {
+    case BFFM_INITIALIZED:
+        // The layer's callback has put the folder and the status text into
+        // the request; the dialog is told them now it exists.
+        if (!request->initialSelection.empty()) {
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                         reinterpret_cast<LPARAM>(request->initialSelection.c_str()));
+        }
+        if (!request->statusText.empty()) {
+            const std::wstring status = wideText(request->statusText);
+            SendMessageW(dialog, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(status.c_str()));
+        }
+        return 0;
+    case BFFM_VALIDATEFAILEDW:
+        return TBrowseForFolder::BrowseCallback(*request, BFFM_VALIDATEFAILEDA, {});
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::optional<ChosenFolder> Win32Dialogs::browseFolder(const FolderBrowseRequest& request) {
+    FolderBrowseRequest state = request;
+    PIDLIST_ABSOLUTE root = nullptr;
+    if (state.rootPlace) {
+        if (FAILED(
+                SHGetSpecialFolderLocation(nullptr, static_cast<int>(*state.rootPlace), &root))) {
+            root = nullptr; // no root: the whole namespace
+        }
+    } else if (!state.customRoot.empty()) {
+        root = ILCreateFromPathW(state.customRoot.c_str());
+    }
+    std::wstring displayName(MAX_PATH, L'\0');
+    const std::wstring title = wideText(state.title);
+    BROWSEINFOW browse{};
+    browse.hwndOwner = dialogOwner();
+    browse.pidlRoot = root;
+    browse.pszDisplayName = displayName.data();
+    browse.lpszTitle = title.c_str();
+    browse.ulFlags = state.flags;
+    browse.lpfn = browseCallback;
+    browse.lParam = reinterpret_cast<LPARAM>(&state);
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+    if (root != nullptr) {
+        CoTaskMemFree(root);
+    }
+    if (chosen == nullptr) {
+        return std::nullopt;
+    }
+    std::wstring path(MAX_PATH, L'\0');
+    // A place with no file-system path gives an empty path.
+    if (!SHGetPathFromIDListW(chosen, path.data())) {
+        path[0] = L'\0';
+    }
+    CoTaskMemFree(chosen);
+    path.resize(path.find(L'\0'));
+    displayName.resize(displayName.find(L'\0'));
+    ChosenFolder folder;
+    folder.path = std::filesystem::path(path);
+    folder.displayName = utf8Text(displayName);
+    return folder;
+}
+
+int Win32Dialogs::showModal(FormView& dialog) {
+    FormWindow* window = FormWindow::of(static_cast<Win32FormView&>(dialog).window());
+    return window != nullptr ? window->runModal() : mrCancel;
+}
+
+} // namespace kelm
