@@ -312,7 +312,8 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
     case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
-        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Long lines wrap at the width: every step is read without scrolling sideways.
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         applyLook(memo, spec);
         memo->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
         return memo;
@@ -351,7 +352,8 @@ QColor qtColour(const Colour& colour) {
 
 QString installedFamily(const QString& family) {
     // The design's Windows fonts are missing on other desktops; a face with
-    // Arial's metrics keeps the captions inside their fixed-size controls.
+    // the same metrics (Arial's, or Courier New's for the fixed-pitch sheet)
+    // keeps the captions inside their fixed-size controls.
     // The list of installed families, not a match per family: matching a
     // family the system lacks asks fontconfig for its aliases, which is slow.
     static const QStringList installed = QFontDatabase::families();
@@ -361,7 +363,12 @@ QString installedFamily(const QString& family) {
     if (has(family)) {
         return family;
     }
-    for (const QString& similar : {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}) {
+    const bool fixedPitch = family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0;
+    const QStringList similarFaces =
+        fixedPitch
+            ? QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}
+            : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    for (const QString& similar : similarFaces) {
         if (has(similar)) {
             return similar;
         }

@@ -231,10 +231,11 @@ Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDia
     }
     case ControlKind::Memo: {
         Win32Control control;
-        control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW,
-                              ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
-                                  WS_HSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                              spec.rect, parent, id);
+        // No horizontal scrolling: long lines wrap at the width, as in the Qt window.
+        control.hwnd =
+            create(WS_EX_CLIENTEDGE, WC_EDITW,
+                   ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
+                   spec.rect, parent, id);
         return control;
     }
     }
