@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -183,6 +184,52 @@ private slots:
         QTest::keyClick(the("LdButton"), Qt::Key_Return);
         QCOMPARE(host->dialogs.dialogs, QStringList{"open"});
         QCOMPARE(res(), QString());
+    }
+
+    void theSheetBesideTheResultWithKeys() {
+        typeInputs("1h 45m 30s", "1", "700", "128");
+        typingTarget(the("audio"))->setFocus();
+        QTest::keyClick(typingTarget(the("audio")), Qt::Key_Return);
+        QCOMPARE(res(), QStringLiteral("756"));
+        QVERIFY(the("FitNote")->isHidden()); // the file fits the CD-R
+        QString shown;
+        QString afterTyping;
+        std::string copied;
+        host->dialogs.answers.push_back([&](QDialog& d) {
+            auto* sheet = control<QPlainTextEdit>(&d, "Sheet");
+            shown = sheet->toPlainText();
+            sheet->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(sheet, "x");
+            QTest::keyClick(sheet, Qt::Key_Delete);
+            afterTyping = sheet->toPlainText();
+            auto* copy = control<QPushButton>(&d, "CopyBtn");
+            copy->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(copy, Qt::Key_Space);
+            copied = host->clipboard.text;
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        the("SheetBtn")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("SheetBtn"), Qt::Key_Space);
+        QVERIFY(host->dialogs.answers.empty());
+        QVERIFY(shown.contains(QStringLiteral("\nresult: 756 kbit/s\n")));
+        QVERIFY(shown.contains(QStringLiteral("\nfits: yes\n")));
+        QCOMPARE(afterTyping, shown); // read-only
+        QCOMPARE(QString::fromStdString(copied), shown);
+        QVERIFY(!window->sheetDialog->isVisible());
+        QVERIFY(!window->sheet->isOpen());
+        main()->activateWindow(); // the window manager's part, when a dialog closes
+        QVERIFY(QTest::qWaitForWindowActive(main()));
+
+        // Dezara's 749 for 2h 05m 10s makes a file too big for the CD-R: the
+        // warning shows, the number and the clipboard stay the formula's.
+        typeInputs("2h 05m 10s", "1", "700", "96");
+        pickWithKeys(the<QComboBox>("Algorithm"), 1);
+        typingTarget(the("audio"))->setFocus();
+        QTest::keyClick(typingTarget(the("audio")), Qt::Key_Return);
+        QCOMPARE(res(), QStringLiteral("749"));
+        QCOMPARE(host->clipboard.text, std::string("749"));
+        QVERIFY(!the("FitNote")->isHidden());
+        QVERIFY(the("res")->toolTip().contains(QStringLiteral("would not fit")));
     }
 
     void enterOnAnotherPageDoesNotCalculate() {

@@ -11,6 +11,7 @@
 #include "platform/pathtext.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
+#include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
 #include "window/dvd/tokrightdlg.h"
@@ -166,9 +167,11 @@ struct QtWindow {
     std::unique_ptr<MainWindow> main = std::make_unique<MainWindow>(kMainForm);
     std::unique_ptr<FormDialog> chooserDialog = std::make_unique<FormDialog>(kChooserForm);
     std::unique_ptr<FormDialog> dezaraDialog = std::make_unique<FormDialog>(kDezaraForm);
+    std::unique_ptr<FormDialog> sheetDialog = std::make_unique<FormDialog>(kSheetForm);
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TOKRightDlg> chooser;
     std::unique_ptr<TDezaraDlg> dezara;
+    std::unique_ptr<SheetDlg> sheet;
 
     explicit QtWindow(const AppContext& context) {
         form = std::make_unique<TForm1>(main->view(), context);
@@ -177,8 +180,11 @@ struct QtWindow {
         }
         chooser = std::make_unique<TOKRightDlg>(chooserDialog->view(), *context.dialogs);
         dezara = std::make_unique<TDezaraDlg>(dezaraDialog->view(), *context.dialogs);
+        sheet =
+            std::make_unique<SheetDlg>(sheetDialog->view(), *context.dialogs, *context.clipboard);
         form->attachOKRightDlg(chooser.get());
         form->attachDezaraDlg(dezara.get());
+        form->attachSheetDlg(sheet.get());
     }
     ~QtWindow() { form.reset(); } // the settings are saved
     QtWindow(const QtWindow&) = delete;

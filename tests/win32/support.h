@@ -17,6 +17,7 @@
 #include "win32/toolkit/hostservices.h"
 #include "win32/toolkit/messageloop.h"
 #include "win32/toolkit/widetext.h"
+#include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
 #include "window/dvd/tokrightdlg.h"
@@ -208,18 +209,22 @@ struct Win32Window {
     FormView& mainView;
     FormView& chooserView;
     FormView& dezaraView;
+    FormView& sheetView;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TOKRightDlg> chooser;
     std::unique_ptr<TDezaraDlg> dezara;
+    std::unique_ptr<SheetDlg> sheet;
 
     explicit Win32Window(const AppContext& context)
         : mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
-          dezaraView(frontEnd.createForm(kDezaraForm)) {
+          dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)) {
         form = std::make_unique<TForm1>(mainView, context);
         chooser = std::make_unique<TOKRightDlg>(chooserView, *context.dialogs);
         dezara = std::make_unique<TDezaraDlg>(dezaraView, *context.dialogs);
+        sheet = std::make_unique<SheetDlg>(sheetView, *context.dialogs, *context.clipboard);
         form->attachOKRightDlg(chooser.get());
         form->attachDezaraDlg(dezara.get());
+        form->attachSheetDlg(sheet.get());
     }
     ~Win32Window() { close(); }
     Win32Window(const Win32Window&) = delete;
@@ -233,6 +238,7 @@ struct Win32Window {
     void close() {
         chooser.reset();
         dezara.reset();
+        sheet.reset();
         form.reset();
     }
     HWND main() const { return frontEnd.mainWindow(); }

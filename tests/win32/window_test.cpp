@@ -111,6 +111,53 @@ TEST_F(Win32WindowTest, TypedRunningTimesGiveTheBitrateInResAndOnTheClipboard) {
     EXPECT_TRUE(script->done());
 }
 
+TEST_F(Win32WindowTest, TheSheetBesideTheResultWithKeys) {
+    typeInputs("1h 45m 30s", "1", "700", "128");
+    SetFocus(typingTarget(the("audio")));
+    sendKey(VK_RETURN);
+    pump();
+    ASSERT_EQ(res(), "756");
+    EXPECT_FALSE(IsWindowVisible(the("FitNote"))); // the file fits the CD-R
+    std::string shown;
+    std::string afterTyping;
+    std::string copied;
+    script->then([&](HWND d) {
+        const HWND sheet = dialogControl(d, "Sheet", kSheetForm);
+        shown = textOf(sheet);
+        SetFocus(sheet);
+        sendText("x");
+        sendKey(VK_DELETE);
+        pump();
+        afterTyping = textOf(sheet);
+        SetFocus(dialogControl(d, "CopyBtn", kSheetForm));
+        sendKey(VK_SPACE);
+        pump();
+        copied = clipboardText();
+        sendKey(VK_ESCAPE);
+    });
+    SetFocus(the("SheetBtn"));
+    sendKey(VK_SPACE);
+    pump();
+    EXPECT_TRUE(script->done());
+    // Lines end in CR LF in the control and on the Windows clipboard.
+    EXPECT_NE(shown.find("\r\nresult: 756 kbit/s\r\n"), std::string::npos);
+    EXPECT_NE(shown.find("\r\nfits: yes\r\n"), std::string::npos);
+    EXPECT_EQ(afterTyping, shown); // read-only
+    EXPECT_EQ(copied, shown);
+    EXPECT_FALSE(IsWindowVisible(window->dialogView(window->sheetView).window()));
+
+    // Dezara's 749 for 2h 05m 10s makes a file too big for the CD-R: the
+    // warning shows, the number and the clipboard stay the formula's.
+    typeInputs("2h 05m 10s", "1", "700", "96");
+    pickWithKeys(the("Algorithm"), 1);
+    SetFocus(typingTarget(the("audio")));
+    sendKey(VK_RETURN);
+    pump();
+    EXPECT_EQ(res(), "749");
+    EXPECT_EQ(clipboardText(), "749");
+    EXPECT_TRUE(IsWindowVisible(the("FitNote")));
+}
+
 TEST_F(Win32WindowTest, WhatIsTypedIsWhatIsCalculated) {
     // Each typed text begins an item of its list; the item is not used.
     const struct {

@@ -17,7 +17,7 @@
 namespace kelm {
 
 void Win32Clipboard::setText(std::string_view text) {
-    setClipboardText(std::string(text));
+    setClipboardText(withCrLf(text)); // the sheet pastes as lines everywhere
 }
 
 void Win32ShellOpen::open(std::string_view target) {

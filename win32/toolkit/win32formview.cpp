@@ -28,17 +28,6 @@ bool isCombo(ControlKind kind) {
 }
 
 // A memo's lines end in CR LF in the control, in LF in the layer.
-std::wstring withCrLf(const std::wstring& text) {
-    std::wstring out;
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            out += L'\r';
-        }
-        out += c;
-    }
-    return out;
-}
-
 std::wstring withoutCr(std::wstring text) {
     std::erase(text, L'\r');
     return text;
@@ -439,7 +428,7 @@ void Win32FormView::setText(ControlId control, std::string_view text) {
         SetWindowTextW(c.hwnd, wideText(text).c_str());
         break;
     case ControlKind::Memo:
-        SetWindowTextW(c.hwnd, withCrLf(wideText(text)).c_str());
+        SetWindowTextW(c.hwnd, withCrLf<wchar_t>(wideText(text)).c_str());
         break;
     case ControlKind::Panel:
         SetWindowTextW(c.hwnd, wideText(text).c_str());
