@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/program.h"
 
+#include "core/app/places.h"
+#include "platform/exepath.h"
 #include "platform/vstrip.h"
 #include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
@@ -49,6 +51,20 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
         library.done();
     }
     return exitCode;
+}
+
+int runOnHost(FrontEnd& frontEnd, Clipboard& clipboard, ShellOpen& shell, Dialogs& dialogs) {
+    const std::unique_ptr<Registry> registry = makeHostRegistry();
+    const std::unique_ptr<DriveList> drives = makeHostDriveList();
+    AppContext context;
+    context.places = hostProgramPlaces();
+    context.homeDir = homeFolder();
+    context.clipboard = &clipboard;
+    context.registry = registry.get();
+    context.drives = drives.get();
+    context.shell = &shell;
+    context.dialogs = &dialogs;
+    return runProgram(frontEnd, context, dvdLibrary());
 }
 
 } // namespace kelm

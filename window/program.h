@@ -2,7 +2,8 @@
 // The program's start-up and shutdown order, the same under every front end:
 // the DVD library's drive layer starts before any window and stops after the
 // settings are written; the main window is created (its creation steps run),
-// then the directory chooser and the Dezara options dialog; the event loop
+// then the directory chooser, the Dezara options dialog and the calculation
+// sheet; the event loop
 // runs until the main window closes; the main window's destruction saves the
 // settings.
 #pragma once
@@ -41,5 +42,10 @@ public:
 
 // Runs the whole program; returns the event loop's exit code.
 int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls& library);
+
+// Runs it on this host: the program's places and the user's home folder, the
+// host's registry and drives, the DVD library, and the front end's own
+// clipboard, shell and dialogs.
+int runOnHost(FrontEnd& frontEnd, Clipboard& clipboard, ShellOpen& shell, Dialogs& dialogs);
 
 } // namespace kelm

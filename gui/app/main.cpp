@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry of the Qt window: checks that there is a display, builds the
 // real host services and hands them, with the Qt front end, to runProgram.
-#include "core/app/places.h"
 #include "gui/app/qtfrontend.h"
 #include "gui/toolkit/hostservices.h"
-#include "platform/exepath.h"
 
 #include <QApplication>
 
@@ -37,18 +35,6 @@ int main(int argc, char* argv[]) {
     kelm::QtClipboard clipboard;
     kelm::QtShellOpen shell;
     kelm::QtDialogs dialogs;
-    const std::unique_ptr<kelm::Registry> registry = kelm::makeHostRegistry();
-    const std::unique_ptr<kelm::DriveList> drives = kelm::makeHostDriveList();
-
-    kelm::AppContext context;
-    context.places = kelm::hostProgramPlaces();
-    context.homeDir = kelm::homeFolder();
-    context.clipboard = &clipboard;
-    context.registry = registry.get();
-    context.drives = drives.get();
-    context.shell = &shell;
-    context.dialogs = &dialogs;
-
     kelm::QtFrontEnd frontEnd;
-    return kelm::runProgram(frontEnd, context, kelm::dvdLibrary());
+    return kelm::runOnHost(frontEnd, clipboard, shell, dialogs);
 }

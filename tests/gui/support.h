@@ -11,6 +11,7 @@
 #include "platform/pathtext.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/testhost.h"
 #include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
@@ -100,69 +101,16 @@ private:
     }
 };
 
-// Writes `bytes` to a file (making its folder) and returns its path.
-inline std::filesystem::path writeFile(const std::filesystem::path& path,
-                                       const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-// A test disc's title files copied into `folder`; returns the folder's
-// bytes with a closing separator.
-inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
-    std::filesystem::create_directories(folder);
-    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc / "VIDEO_TS";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
-        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    return withSeparator(pathToBytes(folder));
-}
-
 // A name's bytes as the window shows them.
 inline QString shown(const std::string& bytes) {
     return QString::fromStdString(displayName(bytes));
 }
 
-// Temporary folders for one program's files, fakes for its services, and
-// its real Qt windows: the main window and its two dialogs, as at start-up,
-// with the timer stopped (tests tick it by hand).
-struct QtHost {
-    std::filesystem::path top = uniqueTempFolder();
-    std::filesystem::path root = made(top / oddFolderName());
-    std::filesystem::path exeDir = made(root / "prog");
-    std::filesystem::path currentDir = made(root / "cwd");
-    std::filesystem::path homeDir = made(root / "home");
-    FakeClipboard clipboard;
-    FakeRegistry registry;
-    FakeShellOpen shell;
-    FakeDrives drives;
-    QtFakeDialogs dialogs;
+// The Qt window's host: temporary folders and fakes.
+using QtHost = TestHost<FakeClipboard, QtFakeDialogs>;
 
-    QtHost() = default;
-    QtHost(const QtHost&) = delete;
-    QtHost& operator=(const QtHost&) = delete;
-    ~QtHost() { removeTestTree(top); }
-
-    AppContext context() {
-        AppContext c;
-        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
-        c.homeDir = homeDir;
-        c.clipboard = &clipboard;
-        c.registry = &registry;
-        c.shell = &shell;
-        c.drives = &drives;
-        c.dialogs = &dialogs;
-        return c;
-    }
-    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
-    static std::filesystem::path made(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-};
-
+// The real Qt windows: the main window and its dialogs, as at start-up, with
+// the timer stopped (tests tick it by hand).
 struct QtWindow {
     std::unique_ptr<MainWindow> main = std::make_unique<MainWindow>(kMainForm);
     std::unique_ptr<FormDialog> chooserDialog = std::make_unique<FormDialog>(kChooserForm);

@@ -12,6 +12,7 @@
 #include "platform/pathtext.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/testhost.h"
 #include "win32/app/win32frontend.h"
 #include "win32/toolkit/formwindows.h"
 #include "win32/toolkit/hostservices.h"
@@ -141,66 +142,9 @@ private:
 
 // --- the program's windows on temporary folders ---
 
-// Writes `bytes` to a file (making its folder) and returns its path.
-inline std::filesystem::path writeFile(const std::filesystem::path& path,
-                                       const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// A test disc's title files copied into `folder`; returns the folder's bytes
-// with a closing separator.
-inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
-    std::filesystem::create_directories(folder);
-    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc / "VIDEO_TS";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
-        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    return withSeparator(pathToBytes(folder));
-}
-
-struct Win32Host {
-    std::filesystem::path top = uniqueTempFolder();
-    std::filesystem::path root = made(top / oddFolderName());
-    std::filesystem::path exeDir = made(root / "prog");
-    std::filesystem::path currentDir = made(root / "cwd");
-    std::filesystem::path homeDir = made(root / "home");
-    Win32Clipboard clipboard;
-    FakeRegistry registry;
-    FakeShellOpen shell;
-    FakeDrives drives;
-    Win32Dialogs dialogs;
-    Registry* realRegistry = nullptr; // the host's, where a test says so
-
-    Win32Host() = default;
-    Win32Host(const Win32Host&) = delete;
-    Win32Host& operator=(const Win32Host&) = delete;
-    ~Win32Host() { removeTestTree(top); }
-
-    AppContext context() {
-        AppContext c;
-        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
-        c.homeDir = homeDir;
-        c.clipboard = &clipboard;
-        c.registry = realRegistry != nullptr ? realRegistry : &registry;
-        c.shell = &shell;
-        c.drives = &drives;
-        c.dialogs = &dialogs;
-        return c;
-    }
-    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
-    static std::filesystem::path made(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-};
+// The Win32 window's host: temporary folders, the real clipboard and
+// dialogs, fakes for the rest.
+using Win32Host = TestHost<Win32Clipboard, Win32Dialogs>;
 
 // The program's windows as runProgram makes them, the main window shown and
 // active, with the timer running as in the program.

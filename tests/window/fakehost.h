@@ -10,6 +10,7 @@
 #include "platform/pathtext.h"
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
+#include "tests/support/testhost.h"
 #include "tests/window/fakeview.h"
 #include "window/appcontext.h"
 #include "window/calc/sheetdlg.h"
@@ -95,70 +96,8 @@ public:
     std::vector<FolderBrowseRequest> folderRequests;
 };
 
-// Writes `bytes` to a file (making its folder) and returns its path.
-inline std::filesystem::path writeFile(const std::filesystem::path& path,
-                                       const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-}
-
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A test disc's title files copied into `folder`; returns the folder's
-// bytes with a closing separator.
-inline std::string putDisc(const std::filesystem::path& folder, const char* disc) {
-    std::filesystem::create_directories(folder);
-    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc / "VIDEO_TS";
-    for (const auto& entry : std::filesystem::directory_iterator(source)) {
-        std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    return withSeparator(pathToBytes(folder));
-}
-
-// The main window on fakes, with its two dialogs attached as at start-up.
-// Each host has its own executable folder (settings and language files),
-// current folder (language list) and home folder.
-struct FakeHost {
-    std::filesystem::path top = uniqueTempFolder();
-    std::filesystem::path root = made(top / oddFolderName());
-    std::filesystem::path exeDir = made(root / "prog");
-    std::filesystem::path currentDir = made(root / "cwd");
-    std::filesystem::path homeDir = made(root / "home");
-    FakeClipboard clipboard;
-    FakeRegistry registry;
-    FakeShellOpen shell;
-    FakeDialogs dialogs;
-    FakeDrives drives;
-
-    FakeHost() = default;
-    FakeHost(const FakeHost&) = delete;
-    FakeHost& operator=(const FakeHost&) = delete;
-    ~FakeHost() { removeTestTree(top); }
-
-    AppContext context() {
-        AppContext c;
-        c.places = programPlaces(exeDir, currentDir, {pathToBytes(homeDir), {}, {}});
-        c.homeDir = homeDir;
-        c.clipboard = &clipboard;
-        c.registry = &registry;
-        c.shell = &shell;
-        c.drives = &drives;
-        c.dialogs = &dialogs;
-        return c;
-    }
-
-    std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }
-
-    static std::filesystem::path made(const std::filesystem::path& folder) {
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-};
+// The main window's host: temporary folders and fakes.
+using FakeHost = TestHost<FakeClipboard, FakeDialogs>;
 
 // A main window with its views, as the program makes it.
 struct FakeWindow {

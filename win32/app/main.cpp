@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry of the Win32 window: builds the real host services and hands
 // them, with the Win32 front end, to runProgram.
-#include "core/app/places.h"
-#include "platform/exepath.h"
 #include "win32/app/win32frontend.h"
 #include "win32/toolkit/hostservices.h"
 
@@ -16,22 +14,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     kelm::Win32Clipboard clipboard;
     kelm::Win32ShellOpen shell;
     kelm::Win32Dialogs dialogs;
-    const std::unique_ptr<kelm::Registry> registry = kelm::makeHostRegistry();
-    const std::unique_ptr<kelm::DriveList> drives = kelm::makeHostDriveList();
-
-    kelm::AppContext context;
-    context.places = kelm::hostProgramPlaces();
-    context.homeDir = kelm::homeFolder();
-    context.clipboard = &clipboard;
-    context.registry = registry.get();
-    context.drives = drives.get();
-    context.shell = &shell;
-    context.dialogs = &dialogs;
-
     int exitCode = 0;
     {
         kelm::Win32FrontEnd frontEnd;
-        exitCode = kelm::runProgram(frontEnd, context, kelm::dvdLibrary());
+        exitCode = kelm::runOnHost(frontEnd, clipboard, shell, dialogs);
     }
     if (SUCCEEDED(com)) {
         CoUninitialize();
