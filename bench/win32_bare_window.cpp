@@ -69,7 +69,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = L"BareWindow";
     RegisterClassW(&windowClass);
-    const kelm::FormSpec& form = kelm::kMainForm;
+    const kelm::FormDesign& form = kelm::kMainForm;
     RECT frame{0, 0, form.clientWidth, form.clientHeight};
     const DWORD frameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&frame, frameStyle, FALSE);
@@ -78,11 +78,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
     HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     std::map<std::string_view, HWND> made;
-    for (const kelm::ControlSpec& spec : form.controls) {
-        HWND parent = spec.parent.empty() ? window : made.at(spec.parent);
+    for (const kelm::ControlDesign& design : form.controls) {
+        HWND parent = design.parent.empty() ? window : made.at(design.parent);
         HWND control = nullptr;
-        if (spec.kind == kelm::ControlKind::Page) {
-            std::wstring caption = wide(spec.caption);
+        if (design.kind == kelm::ControlKind::Page) {
+            std::wstring caption = wide(design.caption);
             TCITEMW item{};
             item.mask = TCIF_TEXT;
             item.pszText = caption.data();
@@ -97,21 +97,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                 display.top, display.right - display.left,
                                 display.bottom - display.top, parent, nullptr, instance, nullptr);
         } else {
-            DWORD style = WS_CHILD | (spec.hidden ? 0 : WS_VISIBLE);
-            const wchar_t* controlClass =
-                spec.kind == kelm::ControlKind::Tabs ? WC_TABCONTROLW : classOf(spec.kind, style);
-            const int width = spec.rect.width > 0 ? spec.rect.width : 100;
-            const int height = spec.rect.height > 0 ? spec.rect.height : 16;
+            DWORD style = WS_CHILD | (design.hidden ? 0 : WS_VISIBLE);
+            const wchar_t* controlClass = design.kind == kelm::ControlKind::Tabs
+                                              ? WC_TABCONTROLW
+                                              : classOf(design.kind, style);
+            const int width = design.rect.width > 0 ? design.rect.width : 100;
+            const int height = design.rect.height > 0 ? design.rect.height : 16;
             control =
-                CreateWindowExW(0, controlClass, wide(spec.caption).c_str(), style, spec.rect.x,
-                                spec.rect.y, width, height, parent, nullptr, instance, nullptr);
-            for (std::string_view item : spec.items) {
+                CreateWindowExW(0, controlClass, wide(design.caption).c_str(), style, design.rect.x,
+                                design.rect.y, width, height, parent, nullptr, instance, nullptr);
+            for (std::string_view item : design.items) {
                 SendMessageW(control, CB_ADDSTRING, 0,
                              reinterpret_cast<LPARAM>(wide(item).c_str()));
             }
         }
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        made.emplace(spec.name, control);
+        made.emplace(design.name, control);
     }
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message{};

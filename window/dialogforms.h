@@ -13,7 +13,7 @@
 
 namespace kelm {
 
-constexpr ControlSpec okButton(int x, int y) {
+constexpr ControlDesign okButton(int x, int y) {
     return {.name = "OKBtn",
             .kind = ControlKind::Button,
             .rect = {x, y, 75, 25},
@@ -21,7 +21,7 @@ constexpr ControlSpec okButton(int x, int y) {
             .defaultButton = true};
 }
 
-constexpr ControlSpec cancelButton(int x, int y) {
+constexpr ControlDesign cancelButton(int x, int y) {
     return {.name = "CancelBtn",
             .kind = ControlKind::Button,
             .rect = {x, y, 75, 25},
@@ -29,110 +29,110 @@ constexpr ControlSpec cancelButton(int x, int y) {
             .cancelButton = true};
 }
 
-constexpr ControlSpec bevel(int x, int y, int width, int height) {
+constexpr ControlDesign bevel(int x, int y, int width, int height) {
     return {.name = "Bevel1", .kind = ControlKind::Bevel, .rect = {x, y, width, height}};
 }
 
-inline constexpr std::array<ControlSpec, 3> kOkBottomControls{
+inline constexpr std::array<ControlDesign, 3> kOkBottomControls{
     bevel(8, 8, 297, 161), okButton(79, 180), cancelButton(159, 180)};
 
-inline constexpr FormSpec kOkBottomForm{.key = FormKey::OkBottom,
-                                        .name = "OKBottomDlg",
-                                        .caption = "Dialog",
-                                        .clientWidth = 313,
-                                        .clientHeight = 214,
-                                        .centred = true,
-                                        .controls = kOkBottomControls};
+inline constexpr FormDesign kOkBottomForm{.key = FormKey::OkBottom,
+                                          .name = "OKBottomDlg",
+                                          .caption = "Dialog",
+                                          .clientWidth = 313,
+                                          .clientHeight = 214,
+                                          .centred = true,
+                                          .controls = kOkBottomControls};
 
 // The base dialog with its bevel and buttons moved, and three labelled lists.
-inline constexpr std::array<ControlSpec, 9> kDezaraControls{
+inline constexpr std::array<ControlDesign, 9> kDezaraControls{
     bevel(8, 8, 321, 105),
     okButton(86, 116),
     cancelButton(166, 116),
-    ControlSpec{.name = "RLabel1",
-                .rect = {16, 24, 0, 0},
-                .caption = "Screen Format:",
-                .translatable = true},
-    ControlSpec{.name = "RLabel2",
-                .rect = {16, 56, 0, 0},
-                .caption = "Movement speed (1 = high; 5 = low)",
-                .translatable = true},
-    ControlSpec{.name = "RLabel3",
-                .rect = {16, 88, 0, 0},
-                .caption = "Brightness: (1 = dark; 5 = light)",
-                .translatable = true},
-    ControlSpec{.name = "FormatScreen",
-                .kind = ControlKind::ListCombo,
-                .rect = {272, 16, 49, 21},
-                .items = kScreenFormats,
-                .itemIndex = DezaraOptions{}.formatScreen,
-                .narrowArrow = true},
-    ControlSpec{.name = "MovIndex",
-                .kind = ControlKind::ListCombo,
-                .rect = {272, 48, 49, 21},
-                .items = kFiveSteps,
-                .itemIndex = DezaraOptions{}.movIndex,
-                .narrowArrow = true},
-    ControlSpec{.name = "Brightness",
-                .kind = ControlKind::ListCombo,
-                .rect = {272, 80, 49, 21},
-                .items = kFiveSteps,
-                .itemIndex = DezaraOptions{}.brightness,
-                .narrowArrow = true},
+    ControlDesign{.name = "RLabel1",
+                  .rect = {16, 24, 0, 0},
+                  .caption = "Screen Format:",
+                  .translatable = true},
+    ControlDesign{.name = "RLabel2",
+                  .rect = {16, 56, 0, 0},
+                  .caption = "Movement speed (1 = high; 5 = low)",
+                  .translatable = true},
+    ControlDesign{.name = "RLabel3",
+                  .rect = {16, 88, 0, 0},
+                  .caption = "Brightness: (1 = dark; 5 = light)",
+                  .translatable = true},
+    ControlDesign{.name = "FormatScreen",
+                  .kind = ControlKind::ListCombo,
+                  .rect = {272, 16, 49, 21},
+                  .items = kScreenFormats,
+                  .itemIndex = DezaraOptions{}.formatScreen,
+                  .narrowArrow = true},
+    ControlDesign{.name = "MovIndex",
+                  .kind = ControlKind::ListCombo,
+                  .rect = {272, 48, 49, 21},
+                  .items = kFiveSteps,
+                  .itemIndex = DezaraOptions{}.movIndex,
+                  .narrowArrow = true},
+    ControlDesign{.name = "Brightness",
+                  .kind = ControlKind::ListCombo,
+                  .rect = {272, 80, 49, 21},
+                  .items = kFiveSteps,
+                  .itemIndex = DezaraOptions{}.brightness,
+                  .narrowArrow = true},
 };
 
-inline constexpr FormSpec kDezaraForm{.key = FormKey::Dezara,
-                                      .name = "DezaraDlg",
-                                      .caption = "Dezara Options",
-                                      .clientWidth = 335,
-                                      .clientHeight = 141,
-                                      .centred = true,
-                                      .controls = kDezaraControls};
+inline constexpr FormDesign kDezaraForm{.key = FormKey::Dezara,
+                                        .name = "DezaraDlg",
+                                        .caption = "Dezara Options",
+                                        .clientWidth = 335,
+                                        .clientHeight = 141,
+                                        .centred = true,
+                                        .controls = kDezaraControls};
 
-inline constexpr std::array<ControlSpec, 4> kChooserControls{
+inline constexpr std::array<ControlDesign, 4> kChooserControls{
     bevel(8, 8, 281, 161),
     okButton(300, 8),
     cancelButton(300, 38),
-    ControlSpec{.name = "Directories",
-                .kind = ControlKind::ListBox,
-                .rect = {16, 16, 265, 145},
-                .elideMiddle = true},
+    ControlDesign{.name = "Directories",
+                  .kind = ControlKind::ListBox,
+                  .rect = {16, 16, 265, 145},
+                  .elideMiddle = true},
 };
 
-inline constexpr FormSpec kChooserForm{.key = FormKey::Chooser,
-                                       .name = "OKRightDlg",
-                                       .caption = "Please select a directory...",
-                                       .clientWidth = 384,
-                                       .clientHeight = 175,
-                                       .centred = true,
-                                       .controls = kChooserControls};
+inline constexpr FormDesign kChooserForm{.key = FormKey::Chooser,
+                                         .name = "OKRightDlg",
+                                         .caption = "Please select a directory...",
+                                         .clientWidth = 384,
+                                         .clientHeight = 175,
+                                         .centred = true,
+                                         .controls = kChooserControls};
 
 // The calculation sheet: every step from the running time to the bitrate
 // and on to the predicted file, to read and to copy.
-inline constexpr std::array<ControlSpec, 3> kSheetControls{
-    ControlSpec{.name = "Sheet",
-                .kind = ControlKind::Memo,
-                .rect = {8, 8, 544, 316},
-                .font = {.family = "Courier New", .pixelHeight = 12}},
-    ControlSpec{.name = "CopyBtn",
-                .kind = ControlKind::Button,
-                .rect = {396, 332, 75, 25},
-                .caption = "Copy"},
-    ControlSpec{.name = "CloseBtn",
-                .kind = ControlKind::Button,
-                .rect = {477, 332, 75, 25},
-                .caption = "Close",
-                .defaultButton = true,
-                .cancelButton = true},
+inline constexpr std::array<ControlDesign, 3> kSheetControls{
+    ControlDesign{.name = "Sheet",
+                  .kind = ControlKind::Memo,
+                  .rect = {8, 8, 544, 316},
+                  .font = {.family = "Courier New", .pixelHeight = 12}},
+    ControlDesign{.name = "CopyBtn",
+                  .kind = ControlKind::Button,
+                  .rect = {396, 332, 75, 25},
+                  .caption = "Copy"},
+    ControlDesign{.name = "CloseBtn",
+                  .kind = ControlKind::Button,
+                  .rect = {477, 332, 75, 25},
+                  .caption = "Close",
+                  .defaultButton = true,
+                  .cancelButton = true},
 };
 
-inline constexpr FormSpec kSheetForm{.key = FormKey::Sheet,
-                                     .name = "SheetDlg",
-                                     .caption = "Calculation sheet",
-                                     .clientWidth = 560,
-                                     .clientHeight = 365,
-                                     .centred = true,
-                                     .controls = kSheetControls};
+inline constexpr FormDesign kSheetForm{.key = FormKey::Sheet,
+                                       .name = "SheetDlg",
+                                       .caption = "Calculation sheet",
+                                       .clientWidth = 560,
+                                       .clientHeight = 365,
+                                       .centred = true,
+                                       .controls = kSheetControls};
 
 consteval ControlId dezaraControl(std::string_view name) {
     return kDezaraForm.id(name);

@@ -4,7 +4,7 @@
 // caption, items, colours and font. Both front ends build their controls
 // from these tables, language files address the same names, and the code
 // refers to a control by a ControlId that is checked against its table when
-// the program is compiled (see FormSpec::id), so a misspelt name does not
+// the program is compiled (see FormDesign::id), so a misspelt name does not
 // build.
 #pragma once
 
@@ -70,13 +70,13 @@ inline constexpr Colour kGradientActiveCaption =
 } // namespace colours
 
 // Empty family and zero height: the page's (the form's) font.
-struct FontSpec {
+struct FontDesign {
     std::string_view family;
     int pixelHeight = 0;
     bool bold = false;
     bool underline = false;
 
-    constexpr bool operator==(const FontSpec&) const = default;
+    constexpr bool operator==(const FontDesign&) const = default;
 };
 
 struct Rect {
@@ -90,7 +90,7 @@ struct Rect {
 
 using Items = std::span<const std::string_view>;
 
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     std::string_view parent; // the page (or page control) it is on; empty: the form itself
@@ -100,7 +100,7 @@ struct ControlSpec {
     int itemIndex = -1; // the item selected at start; -1 none
     Colour background;
     Colour textColour;
-    FontSpec font;
+    FontDesign font;
     std::string_view picture;  // one of our pictures, by name
     int pictureSize = 0;       // drawn that many pixels square
     bool translatable = false; // a language file may replace its caption
@@ -134,7 +134,7 @@ inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
-struct FormSpec {
+struct FormDesign {
     FormKey key;
     std::string_view name;
     std::string_view caption;
@@ -143,13 +143,13 @@ struct FormSpec {
     int left = 0; // the design position on the screen
     int top = 0;
     bool centred = false; // placed at the centre of the screen instead
-    FontSpec font;
-    std::span<const ControlSpec> controls; // in tab order
+    FontDesign font;
+    std::span<const ControlDesign> controls; // in tab order
 
     // The row named `name`; a name no row has is a fault of the program.
     constexpr std::size_t indexOf(std::string_view name) const {
         const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [name](const ControlSpec& c) { return c.name == name; });
+                                        [name](const ControlDesign& c) { return c.name == name; });
         if (found == controls.end()) {
             throw std::logic_error("no such control");
         }
@@ -157,7 +157,7 @@ struct FormSpec {
     }
     constexpr bool has(std::string_view name) const {
         return std::any_of(controls.begin(), controls.end(),
-                           [name](const ControlSpec& c) { return c.name == name; });
+                           [name](const ControlDesign& c) { return c.name == name; });
     }
     // Evaluated while compiling, an unknown name stops the build.
     consteval ControlId id(std::string_view name) const {
@@ -167,7 +167,7 @@ struct FormSpec {
     constexpr ControlId idAt(std::size_t index) const {
         return {key, static_cast<std::uint16_t>(index)};
     }
-    constexpr const ControlSpec& operator[](ControlId id) const { return controls[id.index]; }
+    constexpr const ControlDesign& operator[](ControlId id) const { return controls[id.index]; }
 };
 
 } // namespace kelm

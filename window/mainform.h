@@ -23,10 +23,10 @@ inline constexpr std::array<std::string_view, 3> kDepths{"1", "2", "3"};
 } // namespace items
 
 namespace fonts {
-inline constexpr FontSpec kBold{.bold = true};
-inline constexpr FontSpec kResult{.family = "Tahoma", .pixelHeight = 19};
-inline constexpr FontSpec kAboutText{.family = "Tahoma", .pixelHeight = 16};
-inline constexpr FontSpec kLink{.family = "Arial", .pixelHeight = 16, .underline = true};
+inline constexpr FontDesign kBold{.bold = true};
+inline constexpr FontDesign kResult{.family = "Tahoma", .pixelHeight = 19};
+inline constexpr FontDesign kAboutText{.family = "Tahoma", .pixelHeight = 16};
+inline constexpr FontDesign kLink{.family = "Arial", .pixelHeight = 16, .underline = true};
 } // namespace fonts
 
 // The credit line of the About page.
@@ -35,7 +35,7 @@ inline constexpr std::string_view kCreditLine = "Free GPL software for DVD to CD
 namespace mainform_rows {
 using K = ControlKind;
 // clang-format off
-inline constexpr auto kRows = std::to_array<ControlSpec>({
+inline constexpr auto kRows = std::to_array<ControlDesign>({
     {.name = "PageControl1", .kind = K::Tabs, .rect = {0, 0, 377, 417},
      .font = {.family = "Tahoma", .pixelHeight = 11}},
     {.name = "TabSheet1", .kind = K::Page, .parent = "PageControl1", .caption = "Kelm's Calc"},
@@ -225,15 +225,15 @@ inline constexpr auto kRows = std::to_array<ControlSpec>({
 
 inline constexpr auto& kMainControls = mainform_rows::kRows;
 
-inline constexpr FormSpec kMainForm{.key = FormKey::Main,
-                                    .name = "Form1",
-                                    .caption = kApplicationTitle,
-                                    .clientWidth = 378,
-                                    .clientHeight = 418,
-                                    .left = 623,
-                                    .top = 193,
-                                    .font = {.family = "MS Sans Serif", .pixelHeight = 11},
-                                    .controls = kMainControls};
+inline constexpr FormDesign kMainForm{.key = FormKey::Main,
+                                      .name = "Form1",
+                                      .caption = kApplicationTitle,
+                                      .clientWidth = 378,
+                                      .clientHeight = 418,
+                                      .left = 623,
+                                      .top = 193,
+                                      .font = {.family = "MS Sans Serif", .pixelHeight = 11},
+                                      .controls = kMainControls};
 
 // A control of the main window, by name; checked while compiling.
 consteval ControlId mainControl(std::string_view name) {

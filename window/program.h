@@ -32,7 +32,7 @@ public:
     virtual void setApplicationTitle(std::string_view title) = 0;
     // A window or dialog made from `form`, hidden; it lives as long as the
     // front end or until destroyForm.
-    virtual FormView& createForm(const FormSpec& form) = 0;
+    virtual FormView& createForm(const FormDesign& form) = 0;
     virtual void destroyForm(FormView& view) = 0;
     // Shows the main window and asks for it to be activated.
     virtual void showMain(FormView& view) = 0;

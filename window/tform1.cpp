@@ -42,7 +42,7 @@ constexpr std::array kEventTable{
 };
 
 // The pages in tab order.
-std::vector<ControlId> pagesOf(const FormSpec& form, std::string_view pageControl) {
+std::vector<ControlId> pagesOf(const FormDesign& form, std::string_view pageControl) {
     std::vector<ControlId> pages;
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         if (form.controls[i].kind == ControlKind::Page && form.controls[i].parent == pageControl) {
@@ -125,7 +125,7 @@ void TForm1::handle(const Event& event) {
 }
 
 void TForm1::enterPressed(ControlId focused) {
-    const FormSpec& form = view_.spec();
+    const FormDesign& form = view_.design();
     if (focused.form == form.key && focused.index < form.controls.size() &&
         isButton(form[focused].kind)) {
         if (view_.enabled(focused) && view_.visible(focused)) {
@@ -135,7 +135,7 @@ void TForm1::enterPressed(ControlId focused) {
     }
     const ControlId page = view_.currentPage(PageControl1);
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlSpec& control = form.controls[i];
+        const ControlDesign& control = form.controls[i];
         if (control.defaultButton && control.parent == form[page].name) {
             const ControlId button = form.idAt(i);
             if (view_.enabled(button) && view_.visible(button)) {
@@ -147,7 +147,7 @@ void TForm1::enterPressed(ControlId focused) {
 }
 
 void TForm1::turnPage(int step) {
-    const std::vector<ControlId> pages = pagesOf(view_.spec(), view_.spec()[PageControl1].name);
+    const std::vector<ControlId> pages = pagesOf(view_.design(), view_.design()[PageControl1].name);
     const auto count = static_cast<int>(pages.size());
     const ControlId current = view_.currentPage(PageControl1);
     int at = 0;

@@ -47,7 +47,7 @@ class FormView {
 public:
     virtual ~FormView() = default;
 
-    virtual const FormSpec& spec() const = 0;
+    virtual const FormDesign& design() const = 0;
     // Where the view sends the user's events; null: nowhere.
     virtual void setEventHandler(EventHandler* handler) = 0;
 

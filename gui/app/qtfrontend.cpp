@@ -17,7 +17,7 @@ void QtFrontEnd::setApplicationTitle(std::string_view title) {
     QApplication::setApplicationName(qtText(title));
 }
 
-FormView& QtFrontEnd::createForm(const FormSpec& form) {
+FormView& QtFrontEnd::createForm(const FormDesign& form) {
     if (form.key == FormKey::Main) {
         auto window = std::make_unique<MainWindow>(form);
         QtFormView& view = window->view();

@@ -26,7 +26,7 @@ public:
     QtFrontEnd& operator=(const QtFrontEnd&) = delete;
 
     void setApplicationTitle(std::string_view title) override;
-    FormView& createForm(const FormSpec& form) override;
+    FormView& createForm(const FormDesign& form) override;
     void destroyForm(FormView& view) override;
     void showMain(FormView& view) override;
     int runEventLoop() override;

@@ -61,23 +61,23 @@ public:
     }
 };
 
-QStringList itemsOf(const ControlSpec& spec) {
+QStringList itemsOf(const ControlDesign& design) {
     QStringList items;
-    for (std::string_view item : spec.items) {
+    for (std::string_view item : design.items) {
         items << qtText(item);
     }
     return items;
 }
 
-void applyLook(QWidget* widget, const ControlSpec& spec) {
-    if (spec.font != FontSpec{}) {
-        widget->setFont(qtFont(widget->font(), spec.font));
+void applyLook(QWidget* widget, const ControlDesign& design) {
+    if (design.font != FontDesign{}) {
+        widget->setFont(qtFont(widget->font(), design.font));
     }
-    if (spec.background.set) {
-        setBackground(widget, qtColour(spec.background));
+    if (design.background.set) {
+        setBackground(widget, qtColour(design.background));
     }
-    if (spec.textColour.set) {
-        setTextColour(widget, qtColour(spec.textColour));
+    if (design.textColour.set) {
+        setTextColour(widget, qtColour(design.textColour));
     }
 }
 
@@ -141,81 +141,81 @@ private:
     bool pending_ = false;
 };
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new CaptionLabel(parent, spec.maxWidth);
+QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
+    auto* label = new CaptionLabel(parent, design.maxWidth);
     // Captions come from language files and show folder names: never markup.
     label->setTextFormat(Qt::PlainText);
     // One that fits its text takes its first width unwrapped.
-    label->setWordWrap(spec.wordWrap && spec.rect.width > 0);
-    if (spec.wordWrap) {
+    label->setWordWrap(design.wordWrap && design.rect.width > 0);
+    if (design.wordWrap) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    if (spec.transparent) {
+    if (design.transparent) {
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
-    applyLook(label, spec);
-    if (spec.rect.width > 0) {
-        label->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width,
-                           std::max(spec.rect.height, 1));
+    applyLook(label, design);
+    if (design.rect.width > 0) {
+        label->setGeometry(design.rect.x, design.rect.y, design.rect.width,
+                           std::max(design.rect.height, 1));
     } else {
-        label->setGeometry(spec.rect.x, spec.rect.y, 0, 0);
+        label->setGeometry(design.rect.x, design.rect.y, 0, 0);
         label->setProperty(kFitsText, true);
     }
-    if (spec.rect.width == 0 && spec.wordWrap) {
+    if (design.rect.width == 0 && design.wordWrap) {
         // Wraps at the width its caption first takes, unwrapped.
-        label->setText(qtText(spec.caption));
+        label->setText(qtText(design.caption));
         label->adjustSize();
         label->setProperty(kFitsText, false);
         label->setWordWrap(true);
     } else {
-        setCaption(label, qtText(spec.caption));
+        setCaption(label, qtText(design.caption));
     }
-    if (spec.link) {
+    if (design.link) {
         label->setCursor(Qt::PointingHandCursor);
     }
     return label;
 }
 
-QWidget* makePicture(const ControlSpec& spec, QWidget* parent) {
-    QLabel* label = makePictureLabel(spec.picture, spec.pictureSize, parent);
-    if (spec.rect.width > 0) {
-        label->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+QWidget* makePicture(const ControlDesign& design, QWidget* parent) {
+    QLabel* label = makePictureLabel(design.picture, design.pictureSize, parent);
+    if (design.rect.width > 0) {
+        label->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     } else {
-        label->move(spec.rect.x, spec.rect.y);
+        label->move(design.rect.x, design.rect.y);
         label->resize(label->sizeHint());
     }
     return label;
 }
 
-QWidget* makePanel(const ControlSpec& spec, QWidget* parent) {
+QWidget* makePanel(const ControlDesign& design, QWidget* parent) {
     auto* panel = new QLabel(parent);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     panel->setAlignment(Qt::AlignCenter);
-    applyLook(panel, spec);
-    panel->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    applyLook(panel, design);
+    panel->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
     return panel;
 }
 
-QWidget* makeCombo(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeCombo(const ControlDesign& design, QWidget* parent) {
     auto* combo = new QComboBox(parent);
-    const bool editable = spec.kind == ControlKind::EditCombo;
+    const bool editable = design.kind == ControlKind::EditCombo;
     combo->setEditable(editable);
     if (editable) {
         // Inline completion would turn a typed "6" into "650".
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
-    combo->addItems(itemsOf(spec));
-    combo->setCurrentIndex(spec.itemIndex);
+    combo->addItems(itemsOf(design));
+    combo->setCurrentIndex(design.itemIndex);
     if (editable) {
-        combo->setEditText(qtText(spec.caption));
+        combo->setEditText(qtText(design.caption));
     }
     combo->setMaxVisibleItems(16);
-    applyLook(combo, spec);
-    if (spec.flat) {
+    applyLook(combo, design);
+    if (design.flat) {
         // Drawn flat in its own colour, not with the style's shading.
         // With the keyboard's focus it is framed in the highlight colour: a
         // style sheet takes the style's own focus frame away.
@@ -224,104 +224,104 @@ QWidget* makeCombo(const ControlSpec& spec, QWidget* parent) {
                            "palette(mid); padding: 1px 2px; }"
                            "QComboBox:focus { border: 2px solid palette(highlight);"
                            " padding: 0px 1px; }")
-                .arg(qtColour(spec.background).name()));
+                .arg(qtColour(design.background).name()));
     }
-    if (spec.narrowArrow) {
+    if (design.narrowArrow) {
         // A compact arrow leaves "16:9" room in 49 pixels.
         auto* style = new NarrowArrowStyle;
         style->setParent(combo);
         combo->setStyle(style);
     }
-    combo->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    combo->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
     return combo;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(qtText(spec.caption), parent);
-    if (!spec.picture.empty()) {
-        const int size = spec.pictureSize;
-        button->setIcon(pictureIcon(spec.picture));
+QWidget* makeButton(const ControlDesign& design, QWidget* parent) {
+    auto* button = new QPushButton(qtText(design.caption), parent);
+    if (!design.picture.empty()) {
+        const int size = design.pictureSize;
+        button->setIcon(pictureIcon(design.picture));
         button->setIconSize(QSize(size, size));
     }
-    button->setDefault(spec.defaultButton);
-    button->setEnabled(!spec.disabled);
-    applyLook(button, spec);
-    button->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    button->setDefault(design.defaultButton);
+    button->setEnabled(!design.disabled);
+    applyLook(button, design);
+    button->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
     return button;
 }
 
-QWidget* makeTabs(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeTabs(const ControlDesign& design, QWidget* parent) {
     auto* tabs = new QTabWidget(parent);
-    applyLook(tabs, spec);
+    applyLook(tabs, design);
     auto* style = new CompactTabStyle;
     style->setParent(tabs);
     tabs->tabBar()->setStyle(style);
-    tabs->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+    tabs->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
     return tabs;
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
+    switch (design.kind) {
     case ControlKind::Tabs:
-        return makeTabs(spec, parent);
+        return makeTabs(design, parent);
     case ControlKind::Page: {
         auto* page = new QWidget;
         if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-            tabs->addTab(page, qtText(spec.caption));
+            tabs->addTab(page, qtText(design.caption));
         }
         return page;
     }
     case ControlKind::Label:
-        return makeLabel(spec, parent);
+        return makeLabel(design, parent);
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(qtText(spec.caption), parent);
-        applyLook(edit, spec);
-        edit->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        auto* edit = new QLineEdit(qtText(design.caption), parent);
+        applyLook(edit, design);
+        edit->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return edit;
     }
     case ControlKind::EditCombo:
     case ControlKind::ListCombo:
-        return makeCombo(spec, parent);
+        return makeCombo(design, parent);
     case ControlKind::Button:
     case ControlKind::PictureButton:
-        return makeButton(spec, parent);
+        return makeButton(design, parent);
     case ControlKind::CheckBox: {
-        auto* check = new QCheckBox(qtText(spec.caption), parent);
-        check->setChecked(spec.checked);
-        applyLook(check, spec);
-        check->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        auto* check = new QCheckBox(qtText(design.caption), parent);
+        check->setChecked(design.checked);
+        applyLook(check, design);
+        check->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return check;
     }
     case ControlKind::CheckList:
     case ControlKind::ListBox: {
-        auto* list = new ListBox(parent, spec.kind == ControlKind::CheckList);
-        if (spec.elideMiddle) {
+        auto* list = new ListBox(parent, design.kind == ControlKind::CheckList);
+        if (design.elideMiddle) {
             // A row too long is shortened in the middle to the list's width
             // (a row as wide as its text would only be cut).
             list->setTextElideMode(Qt::ElideMiddle);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
-        applyLook(list, spec);
-        list->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        applyLook(list, design);
+        list->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return list;
     }
     case ControlKind::Panel:
-        return makePanel(spec, parent);
+        return makePanel(design, parent);
     case ControlKind::Picture:
-        return makePicture(spec, parent);
+        return makePicture(design, parent);
     case ControlKind::Memo: {
         auto* memo = new QPlainTextEdit(parent);
         memo->setReadOnly(true);
         // Long lines wrap at the width: every step is read without scrolling sideways.
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        applyLook(memo, spec);
-        memo->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        applyLook(memo, design);
+        memo->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return memo;
     }
     case ControlKind::Bevel: {
         auto* bevel = new QFrame(parent);
         bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-        bevel->setGeometry(spec.rect.x, spec.rect.y, spec.rect.width, spec.rect.height);
+        bevel->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return bevel;
     }
     }
@@ -376,23 +376,23 @@ QString installedFamily(const QString& family) {
     return family;
 }
 
-QFont qtFont(const QFont& base, const FontSpec& spec) {
+QFont qtFont(const QFont& base, const FontDesign& design) {
     QFont font = base;
-    if (!spec.family.empty()) {
-        font.setFamily(installedFamily(qtText(spec.family)));
+    if (!design.family.empty()) {
+        font.setFamily(installedFamily(qtText(design.family)));
     }
-    if (spec.pixelHeight > 0) {
-        font.setPixelSize(spec.pixelHeight);
+    if (design.pixelHeight > 0) {
+        font.setPixelSize(design.pixelHeight);
     }
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
+    font.setBold(design.bold);
+    font.setUnderline(design.underline);
     return font;
 }
 
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent) {
-    QWidget* widget = makeWidget(spec, parent);
-    widget->setObjectName(qtText(spec.name));
-    if (spec.hidden) {
+QWidget* makeControl(const ControlDesign& design, QWidget* parent) {
+    QWidget* widget = makeWidget(design, parent);
+    widget->setObjectName(qtText(design.name));
+    if (design.hidden) {
         widget->setVisible(false);
     }
     return widget;

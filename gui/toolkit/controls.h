@@ -27,10 +27,10 @@ QColor qtColour(const Colour& colour);
 QString installedFamily(const QString& family);
 
 // `base` changed as `font` says (its family, height, bold, underline).
-QFont qtFont(const QFont& base, const FontSpec& font);
+QFont qtFont(const QFont& base, const FontDesign& font);
 
 // The widget of one control, built on `parent`.
-QWidget* makeControl(const ControlSpec& spec, QWidget* parent);
+QWidget* makeControl(const ControlDesign& design, QWidget* parent);
 
 // Sets the caption of a label or button. A label that fits its text follows
 // its length; a word-wrapped one keeps its width and grows to show every

@@ -45,7 +45,7 @@ void centreOnScreen(QWidget* window) {
 
 } // namespace
 
-MainWindow::MainWindow(const FormSpec& form) {
+MainWindow::MainWindow(const FormDesign& form) {
     setObjectName(qtText(form.name));
     setFont(qtFont(font(), form.font));
     view_ = std::make_unique<QtFormView>(form, this);
@@ -71,7 +71,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::enterPressed() {
     const auto focused = view_->controlOf(QApplication::focusWidget());
-    view_->raise({EventKind::Enter, focused.value_or(view_->spec().idAt(0))});
+    view_->raise({EventKind::Enter, focused.value_or(view_->design().idAt(0))});
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -99,7 +99,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-FormDialog::FormDialog(const FormSpec& form, QWidget* parent) : QDialog(parent) {
+FormDialog::FormDialog(const FormDesign& form, QWidget* parent) : QDialog(parent) {
     setObjectName(qtText(form.name));
     view_ = std::make_unique<QtFormView>(form, this);
     setWindowTitle(qtText(form.caption));

@@ -22,7 +22,7 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(const FormSpec& form);
+    explicit MainWindow(const FormDesign& form);
     ~MainWindow() override;
 
     QtFormView& view() { return *view_; }
@@ -41,7 +41,7 @@ class FormDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FormDialog(const FormSpec& form, QWidget* parent = nullptr);
+    explicit FormDialog(const FormDesign& form, QWidget* parent = nullptr);
 
     QtFormView& view() { return *view_; }
 

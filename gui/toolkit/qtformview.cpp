@@ -19,12 +19,12 @@
 
 namespace kelm {
 
-QtFormView::QtFormView(const FormSpec& form, QWidget* window) : form_(form), window_(window) {
+QtFormView::QtFormView(const FormDesign& form, QWidget* window) : form_(form), window_(window) {
     widgets_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlSpec& spec = form.controls[i];
-        QWidget* parent = spec.parent.empty() ? window : widgets_.at(form.indexOf(spec.parent));
-        widgets_.push_back(makeControl(spec, parent));
+        const ControlDesign& design = form.controls[i];
+        QWidget* parent = design.parent.empty() ? window : widgets_.at(form.indexOf(design.parent));
+        widgets_.push_back(makeControl(design, parent));
         connectEvents(form.idAt(i));
     }
 }
@@ -52,8 +52,8 @@ void QtFormView::raise(const Event& event) {
 
 void QtFormView::connectEvents(ControlId control) {
     QWidget* w = widget(control);
-    const ControlSpec& spec = form_[control];
-    switch (spec.kind) {
+    const ControlDesign& design = form_[control];
+    switch (design.kind) {
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
@@ -79,7 +79,7 @@ void QtFormView::connectEvents(ControlId control) {
                 });
         break;
     case ControlKind::Label:
-        if (spec.link) {
+        if (design.link) {
             w->installEventFilter(this);
         }
         break;

@@ -22,7 +22,7 @@ class QtFormView final : public QObject, public FormView {
 
 public:
     // Builds every control of `form` on `window`, which it does not own.
-    QtFormView(const FormSpec& form, QWidget* window);
+    QtFormView(const FormDesign& form, QWidget* window);
 
     QWidget* window() const { return window_; }
     QWidget* widget(ControlId control) const;
@@ -31,7 +31,7 @@ public:
     // Forwards an event to the form's handler.
     void raise(const Event& event);
 
-    const FormSpec& spec() const override { return form_; }
+    const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
     std::string text(ControlId control) const override;
     void setText(ControlId control, std::string_view text) override;
@@ -64,7 +64,7 @@ protected:
 private:
     void connectEvents(ControlId control);
 
-    const FormSpec& form_;
+    const FormDesign& form_;
     QWidget* window_;
     std::vector<QWidget*> widgets_; // by row of the table
     EventHandler* handler_ = nullptr;

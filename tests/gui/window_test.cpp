@@ -84,26 +84,26 @@ private slots:
     }
 
     void everyControlWhereTheTableSays() {
-        for (const FormSpec* form : {&kMainForm, &kDezaraForm, &kChooserForm}) {
+        for (const FormDesign* form : {&kMainForm, &kDezaraForm, &kChooserForm}) {
             QWidget* root = form == &kMainForm ? main()
                             : form == &kDezaraForm
                                 ? static_cast<QWidget*>(window->dezaraDialog.get())
                                 : window->chooserDialog.get();
-            for (const ControlSpec& spec : form->controls) {
-                const QByteArray name(spec.name.data(), qsizetype(spec.name.size()));
+            for (const ControlDesign& design : form->controls) {
+                const QByteArray name(design.name.data(), qsizetype(design.name.size()));
                 auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
                 QVERIFY2(widget != nullptr, name.constData());
-                if (spec.kind == ControlKind::Page || spec.kind == ControlKind::Tabs) {
+                if (design.kind == ControlKind::Page || design.kind == ControlKind::Tabs) {
                     continue;
                 }
-                QCOMPARE(widget->pos(), QPoint(spec.rect.x, spec.rect.y));
+                QCOMPARE(widget->pos(), QPoint(design.rect.x, design.rect.y));
                 // A fixed size is kept; a label only grows, for a longer caption.
-                if (spec.rect.width > 0 && spec.kind != ControlKind::Label) {
-                    QVERIFY2(widget->size() == QSize(spec.rect.width, spec.rect.height),
+                if (design.rect.width > 0 && design.kind != ControlKind::Label) {
+                    QVERIFY2(widget->size() == QSize(design.rect.width, design.rect.height),
                              name.constData());
                 }
-                if (!spec.parent.empty()) {
-                    const QByteArray page(spec.parent.data(), qsizetype(spec.parent.size()));
+                if (!design.parent.empty()) {
+                    const QByteArray page(design.parent.data(), qsizetype(design.parent.size()));
                     QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(page));
                 }
                 // Each control fits inside its page.

@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<DialogScript> script;
 };
 
-HWND dialogControl(HWND dialog, std::string_view name, const FormSpec& form) {
+HWND dialogControl(HWND dialog, std::string_view name, const FormDesign& form) {
     return GetDlgItem(dialog, kFirstControlId + static_cast<int>(form.indexOf(name)));
 }
 

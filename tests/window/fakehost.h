@@ -76,9 +76,9 @@ public:
     }
 
     int showModal(FormView& dialog) override {
-        shownDialogs.emplace_back(dialog.spec().caption);
+        shownDialogs.emplace_back(dialog.design().caption);
         if (answers.empty()) {
-            ADD_FAILURE() << "unscripted dialog " << dialog.spec().caption;
+            ADD_FAILURE() << "unscripted dialog " << dialog.design().caption;
             return mrCancel;
         }
         const Answer answer = std::move(answers.front());

@@ -29,8 +29,8 @@ public:
         TextStyle style;
     };
 
-    explicit FakeView(const FormSpec& form) : form_(form) {
-        for (const ControlSpec& c : form.controls) {
+    explicit FakeView(const FormDesign& form) : form_(form) {
+        for (const ControlDesign& c : form.controls) {
             State s;
             s.items.assign(c.items.begin(), c.items.end());
             s.itemIndex = c.itemIndex;
@@ -52,7 +52,7 @@ public:
 
     // --- what the program sees ---
 
-    const FormSpec& spec() const override { return form_; }
+    const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
     std::string text(ControlId c) const override { return at(c).text; }
     void setText(ControlId c, std::string_view text) override { at(c).text = text; }
@@ -166,7 +166,7 @@ private:
     }
     const State& at(ControlId c) const { return states_.at(c.index); }
 
-    const FormSpec& form_;
+    const FormDesign& form_;
     std::vector<State> states_;
     EventHandler* handler_ = nullptr;
     std::optional<ControlId> focus_;

@@ -13,9 +13,9 @@
 namespace kelm {
 namespace {
 
-std::vector<std::string> namesOn(const FormSpec& form, std::string_view parent) {
+std::vector<std::string> namesOn(const FormDesign& form, std::string_view parent) {
     std::vector<std::string> names;
-    for (const ControlSpec& c : form.controls) {
+    for (const ControlDesign& c : form.controls) {
         if (c.parent == parent) {
             names.emplace_back(c.name);
         }
@@ -24,10 +24,10 @@ std::vector<std::string> namesOn(const FormSpec& form, std::string_view parent) 
 }
 
 TEST(Forms, NamesAreUniqueAndParentsExist) {
-    for (const FormSpec* form :
+    for (const FormDesign* form :
          {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm}) {
         std::set<std::string_view> seen;
-        for (const ControlSpec& c : form->controls) {
+        for (const ControlDesign& c : form->controls) {
             EXPECT_TRUE(seen.insert(c.name).second) << form->name << ": " << c.name;
             EXPECT_TRUE(c.parent.empty() || form->has(c.parent)) << c.name;
             // Each control fits inside its window.
@@ -75,7 +75,7 @@ TEST(Forms, TranslatableCaptions) {
     // program writes itself, and the labels of the Dezara dialog; nothing of
     // the chooser.
     std::size_t main = 0;
-    for (const ControlSpec& c : kMainForm.controls) {
+    for (const ControlDesign& c : kMainForm.controls) {
         const bool captioned = c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox ||
                                c.kind == ControlKind::Button ||
                                c.kind == ControlKind::PictureButton;
@@ -83,10 +83,10 @@ TEST(Forms, TranslatableCaptions) {
         main += c.translatable ? 1 : 0;
     }
     EXPECT_EQ(main, 42u + 2u); // the design's, and the sheet's button and warning
-    for (const ControlSpec& c : kDezaraForm.controls) {
+    for (const ControlDesign& c : kDezaraForm.controls) {
         EXPECT_EQ(c.translatable, c.name.starts_with("RLabel")) << c.name;
     }
-    for (const ControlSpec& c : kChooserForm.controls) {
+    for (const ControlDesign& c : kChooserForm.controls) {
         EXPECT_FALSE(c.translatable) << c.name;
     }
 }
@@ -97,9 +97,9 @@ TEST(Forms, DialogsAsDesigned) {
     EXPECT_EQ(kDezaraForm[dezaraControl("CancelBtn")].rect, (Rect{166, 116, 75, 25}));
     EXPECT_EQ(kChooserForm[chooserControl("Directories")].rect, (Rect{16, 16, 265, 145}));
     // Tab order: OK, Cancel, then the lists.
-    const auto order = [](const FormSpec& form) {
+    const auto order = [](const FormDesign& form) {
         std::vector<std::string> focusable;
-        for (const ControlSpec& c : form.controls) {
+        for (const ControlDesign& c : form.controls) {
             if (c.kind != ControlKind::Label && c.kind != ControlKind::Bevel) {
                 focusable.emplace_back(c.name);
             }
@@ -109,7 +109,7 @@ TEST(Forms, DialogsAsDesigned) {
     EXPECT_EQ(order(kDezaraForm), (std::vector<std::string>{"OKBtn", "CancelBtn", "FormatScreen",
                                                             "MovIndex", "Brightness"}));
     EXPECT_EQ(order(kChooserForm), (std::vector<std::string>{"OKBtn", "CancelBtn", "Directories"}));
-    for (const FormSpec* form : {&kOkBottomForm, &kDezaraForm, &kChooserForm}) {
+    for (const FormDesign* form : {&kOkBottomForm, &kDezaraForm, &kChooserForm}) {
         EXPECT_TRUE((*form)[form->idAt(form->indexOf("OKBtn"))].defaultButton);
         EXPECT_TRUE((*form)[form->idAt(form->indexOf("CancelBtn"))].cancelButton);
     }

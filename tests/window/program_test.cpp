@@ -26,7 +26,7 @@ class FakeFrontEnd final : public FrontEnd {
 public:
     explicit FakeFrontEnd(FakeHost& host) : host_(host) {}
     void setApplicationTitle(std::string_view title) override { title_ = title; }
-    FormView& createForm(const FormSpec& form) override {
+    FormView& createForm(const FormDesign& form) override {
         calls.push_back(std::string("create ") + std::string(form.name) +
                         (std::filesystem::exists(host_.settingsPath()) ? ", saved" : ""));
         views_.push_back(std::make_unique<FakeView>(form));
@@ -38,7 +38,7 @@ public:
         --liveViews;
     }
     void showMain(FormView& view) override {
-        calls.push_back("show " + std::string(view.spec().name));
+        calls.push_back("show " + std::string(view.design().name));
     }
     int runEventLoop() override {
         calls.push_back("loop, windows: " + std::to_string(liveViews) + ", title: " + title_);

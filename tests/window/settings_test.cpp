@@ -343,8 +343,8 @@ TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
     fs::copy_file(shipped, host->exeDir / "Deutsch.lang");
     fs::copy_file(shipped, host->currentDir / "Deutsch.lang");
     const IniFile file(host->exeDir / "Deutsch.lang");
-    for (const FormSpec* form : {&kMainForm, &kDezaraForm}) {
-        for (const ControlSpec& control : form->controls) {
+    for (const FormDesign* form : {&kMainForm, &kDezaraForm}) {
+        for (const ControlDesign& control : form->controls) {
             if (control.translatable) {
                 EXPECT_NE(file.readString(kLanguageSection, control.name, "\x01"), "\x01")
                     << control.name;

@@ -23,7 +23,7 @@ void Win32FrontEnd::setApplicationTitle(std::string_view) {
     // Windows takes the task-bar button's text from the main window's caption.
 }
 
-FormView& Win32FrontEnd::createForm(const FormSpec& form) {
+FormView& Win32FrontEnd::createForm(const FormDesign& form) {
     const bool main = form.key == FormKey::Main;
     auto window = std::make_unique<FormWindow>(form, main ? nullptr : main_);
     if (main) {

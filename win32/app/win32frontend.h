@@ -30,7 +30,7 @@ public:
     Win32FrontEnd& operator=(const Win32FrontEnd&) = delete;
 
     void setApplicationTitle(std::string_view title) override;
-    FormView& createForm(const FormSpec& form) override;
+    FormView& createForm(const FormDesign& form) override;
     void destroyForm(FormView& view) override;
     void showMain(FormView& view) override;
     int runEventLoop() override;

@@ -29,12 +29,12 @@ void applyFont(Win32Control& control) {
     SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(control.font)), FALSE);
 }
 
-void applyColours(Win32Control& control, const ControlSpec& spec) {
-    if (spec.background.set) {
-        control.background = systemColour(spec.background);
+void applyColours(Win32Control& control, const ControlDesign& design) {
+    if (design.background.set) {
+        control.background = systemColour(design.background);
     }
-    if (spec.textColour.set) {
-        control.textColour = systemColour(spec.textColour);
+    if (design.textColour.set) {
+        control.textColour = systemColour(design.textColour);
     }
 }
 
@@ -66,30 +66,30 @@ void shrinkToWidth(Win32Control& control, int maxWidth) {
     applyFont(control);
 }
 
-Win32Control makeLabel(const ControlSpec& spec, HWND parent, int id) {
+Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) {
     Win32Control control;
     // SS_NOTIFY: clicks for links, the pointer for tooltips.
     DWORD style = SS_NOPREFIX | SS_NOTIFY | WS_GROUP;
-    style |= spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-    Rect rect = spec.rect;
+    style |= design.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+    Rect rect = design.rect;
     rect.height = std::max(rect.height, 1);
     rect.width = std::max(rect.width, 1);
     // A transparent one is painted after what lies under it, so the About
     // page's overlapping captions all show.
     control.hwnd =
-        create(spec.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, rect, parent, id);
-    control.fitsText = spec.rect.width == 0;
-    control.transparent = spec.transparent;
+        create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, rect, parent, id);
+    control.fitsText = design.rect.width == 0;
+    control.transparent = design.transparent;
     return control;
 }
 
-Win32Control makeCombo(const ControlSpec& spec, HWND parent, int id) {
+Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) {
     Win32Control control;
-    const bool editable = spec.kind == ControlKind::EditCombo;
+    const bool editable = design.kind == ControlKind::EditCombo;
     // Never CBS_SORT: the system sorts by locale, the layer gives the order.
     const DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
                         WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    Rect rect = spec.rect;
+    Rect rect = design.rect;
     rect.height += kVisibleRows * 14; // the list's room below the field
     control.hwnd = create(0, WC_COMBOBOXW, style, rect, parent, id);
     SendMessageW(control.hwnd, CB_SETMINVISIBLE, kVisibleRows, 0);
@@ -99,24 +99,24 @@ Win32Control makeCombo(const ControlSpec& spec, HWND parent, int id) {
         control.edit = editable ? info.hwndItem : nullptr;
         control.list = info.hwndList;
     }
-    for (std::string_view item : spec.items) {
+    for (std::string_view item : design.items) {
         const std::wstring text = wideText(item);
         SendMessageW(control.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(spec.itemIndex), 0);
+    SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(design.itemIndex), 0);
     if (editable) {
-        SetWindowTextW(control.hwnd, wideText(spec.caption).c_str());
+        SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
     }
     return control;
 }
 
-Win32Control makeList(const ControlSpec& spec, HWND parent, int id) {
+Win32Control makeList(const ControlDesign& design, HWND parent, int id) {
     Win32Control control;
-    if (spec.kind == ControlKind::CheckList) {
+    if (design.kind == ControlKind::CheckList) {
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
                               LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                   WS_TABSTOP | WS_GROUP,
-                              spec.rect, parent, id);
+                              design.rect, parent, id);
         ListView_SetExtendedListViewStyle(control.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
         RECT client{};
         GetClientRect(control.hwnd, &client);
@@ -128,54 +128,54 @@ Win32Control makeList(const ControlSpec& spec, HWND parent, int id) {
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTBOXW,
                               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL |
                                   WS_TABSTOP | WS_GROUP,
-                              spec.rect, parent, id);
+                              design.rect, parent, id);
     }
     return control;
 }
 
-Win32Control makeButton(const ControlSpec& spec, HWND parent, int id, bool inDialog) {
+Win32Control makeButton(const ControlDesign& design, HWND parent, int id, bool inDialog) {
     Win32Control control;
     DWORD style = WS_TABSTOP | WS_GROUP;
-    if (spec.kind == ControlKind::CheckBox) {
+    if (design.kind == ControlKind::CheckBox) {
         style |= BS_AUTOCHECKBOX;
     } else {
-        style |= spec.defaultButton && inDialog ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        style |= design.defaultButton && inDialog ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if (inDialog) {
             style |= BS_NOTIFY; // its focus moves the default frame
         }
     }
-    control.hwnd = create(0, WC_BUTTONW, style, spec.rect, parent, id);
-    if (!spec.picture.empty()) {
-        if (HICON icon = pictureIcon(spec.picture, spec.pictureSize)) {
+    control.hwnd = create(0, WC_BUTTONW, style, design.rect, parent, id);
+    if (!design.picture.empty()) {
+        if (HICON icon = pictureIcon(design.picture, design.pictureSize)) {
             SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
         }
     }
-    if (spec.kind == ControlKind::CheckBox) {
-        SendMessageW(control.hwnd, BM_SETCHECK, spec.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (design.kind == ControlKind::CheckBox) {
+        SendMessageW(control.hwnd, BM_SETCHECK, design.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     return control;
 }
 
-Win32Control makePicture(const ControlSpec& spec, HWND parent, int id) {
+Win32Control makePicture(const ControlDesign& design, HWND parent, int id) {
     Win32Control control;
-    control.picture = pictureIcon(spec.picture, spec.pictureSize);
-    control.pictureSize = spec.pictureSize;
-    Rect rect = spec.rect;
+    control.picture = pictureIcon(design.picture, design.pictureSize);
+    control.pictureSize = design.pictureSize;
+    Rect rect = design.rect;
     if (rect.width == 0) {
-        rect.width = spec.pictureSize;
-        rect.height = spec.pictureSize;
+        rect.width = design.pictureSize;
+        rect.height = design.pictureSize;
     }
     control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, rect, parent, id);
     return control;
 }
 
-Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDialog) {
-    switch (spec.kind) {
+Win32Control makeWindow(const ControlDesign& design, HWND parent, int id, bool inDialog) {
+    switch (design.kind) {
     case ControlKind::Tabs: {
         Win32Control control;
         control.hwnd =
             create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
-                   spec.rect, parent, id);
+                   design.rect, parent, id);
         // Narrow tabs, so all six captions fit the window's width.
         TabCtrl_SetPadding(control.hwnd, scaled(2), scaled(3));
         return control;
@@ -183,7 +183,7 @@ Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDia
     case ControlKind::Page: {
         Win32Control control;
         const int index = TabCtrl_GetItemCount(parent);
-        std::wstring caption = wideText(spec.caption);
+        std::wstring caption = wideText(design.caption);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
@@ -199,34 +199,35 @@ Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDia
         return control;
     }
     case ControlKind::Label:
-        return makeLabel(spec, parent, id);
+        return makeLabel(design, parent, id);
     case ControlKind::Edit: {
         Win32Control control;
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                              spec.rect, parent, id);
-        SetWindowTextW(control.hwnd, wideText(spec.caption).c_str());
+                              design.rect, parent, id);
+        SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
         return control;
     }
     case ControlKind::EditCombo:
     case ControlKind::ListCombo:
-        return makeCombo(spec, parent, id);
+        return makeCombo(design, parent, id);
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
-        return makeButton(spec, parent, id, inDialog);
+        return makeButton(design, parent, id, inDialog);
     case ControlKind::CheckList:
     case ControlKind::ListBox:
-        return makeList(spec, parent, id);
+        return makeList(design, parent, id);
     case ControlKind::Panel: {
         Win32Control control;
-        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, spec.rect, parent, id);
+        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, design.rect, parent, id);
         return control;
     }
     case ControlKind::Picture:
-        return makePicture(spec, parent, id);
+        return makePicture(design, parent, id);
     case ControlKind::Bevel: {
         Win32Control control;
-        control.hwnd = create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, spec.rect, parent, id);
+        control.hwnd =
+            create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, design.rect, parent, id);
         return control;
     }
     case ControlKind::Memo: {
@@ -235,7 +236,7 @@ Win32Control makeWindow(const ControlSpec& spec, HWND parent, int id, bool inDia
         control.hwnd =
             create(WS_EX_CLIENTEDGE, WC_EDITW,
                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                   spec.rect, parent, id);
+                   design.rect, parent, id);
         return control;
     }
     }
@@ -306,10 +307,10 @@ std::wstring buttonText(std::string_view caption, std::optional<wchar_t> mnemoni
     return out;
 }
 
-void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view caption,
+void setCaption(Win32Control& control, const ControlDesign& design, std::string_view caption,
                 std::optional<wchar_t> mnemonic) {
     control.caption = caption;
-    if (spec.kind != ControlKind::Label) {
+    if (design.kind != ControlKind::Label) {
         SetWindowTextW(control.hwnd, buttonText(caption, mnemonic).c_str());
         return;
     }
@@ -330,7 +331,7 @@ void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view
         // An empty one takes no room (and shows no colour).
         const SIZE size = text.empty() ? SIZE{0, 0} : measureText(control.hwnd, font, text, 0);
         resize(control.hwnd, size.cx, size.cy);
-    } else if (spec.wordWrap) {
+    } else if (design.wordWrap) {
         // Never shorter than designed, tall enough for every line.
         const SIZE size = measureText(control.hwnd, font, text, width);
         resize(control.hwnd, width, std::max<int>(height, size.cy));
@@ -342,28 +343,28 @@ void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view
     InvalidateRect(control.hwnd, nullptr, TRUE);
 }
 
-Win32Control makeControl(const ControlSpec& spec, HWND parent, const ResolvedFont& inherited,
+Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
                          int id, bool inDialog, std::optional<wchar_t> mnemonic) {
-    Win32Control control = makeWindow(spec, parent, id, inDialog);
-    control.font = mergedFont(inherited, spec.font);
+    Win32Control control = makeWindow(design, parent, id, inDialog);
+    control.font = mergedFont(inherited, design.font);
     applyFont(control);
-    applyColours(control, spec);
-    if (hasCaption(spec.kind)) {
-        setCaption(control, spec, spec.caption, mnemonic);
+    applyColours(control, design);
+    if (hasCaption(design.kind)) {
+        setCaption(control, design, design.caption, mnemonic);
     }
-    if (spec.kind == ControlKind::Label) {
-        if (spec.rect.width == 0 && spec.wordWrap) {
+    if (design.kind == ControlKind::Label) {
+        if (design.rect.width == 0 && design.wordWrap) {
             control.fitsText = false; // wraps from now on at its first width
         }
-        if (spec.maxWidth > 0) {
-            shrinkToWidth(control, spec.maxWidth);
-            setCaption(control, spec, spec.caption, mnemonic);
+        if (design.maxWidth > 0) {
+            shrinkToWidth(control, design.maxWidth);
+            setCaption(control, design, design.caption, mnemonic);
         }
     }
-    if (spec.disabled) {
+    if (design.disabled) {
         EnableWindow(control.hwnd, FALSE);
     }
-    if (!spec.hidden && spec.kind != ControlKind::Page) {
+    if (!design.hidden && design.kind != ControlKind::Page) {
         ShowWindow(control.hwnd, SW_SHOWNA);
     }
     return control;

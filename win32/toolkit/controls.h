@@ -44,16 +44,16 @@ inline constexpr const wchar_t* kPageClass = L"KelmPage";
 // The colour a design colour stands for on this system.
 COLORREF systemColour(const Colour& colour);
 
-// Builds the control of `spec` on `parent`; `inherited` is the font of what
+// Builds the control of `design` on `parent`; `inherited` is the font of what
 // it sits on; `inDialog`: the default button takes the default frame;
 // `mnemonic`: the letter Alt presses a button or check box with.
-Win32Control makeControl(const ControlSpec& spec, HWND parent, const ResolvedFont& inherited,
+Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
                          int id, bool inDialog, std::optional<wchar_t> mnemonic);
 
 // Sets the caption of a label, button or check box. A label that fits its
 // text follows its length; a word-wrapped one keeps its width and grows to
 // show every line; one of fixed size grows to show the whole caption.
-void setCaption(Win32Control& control, const ControlSpec& spec, std::string_view caption,
+void setCaption(Win32Control& control, const ControlDesign& design, std::string_view caption,
                 std::optional<wchar_t> mnemonic);
 
 // A caption as a button shows it: every '&' doubled, so it shows as it is,

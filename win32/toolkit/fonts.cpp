@@ -15,16 +15,16 @@ bool ResolvedFont::operator<(const ResolvedFont& other) const {
            std::tie(other.family, other.pixelHeight, other.bold, other.underline);
 }
 
-ResolvedFont mergedFont(const ResolvedFont& base, const FontSpec& spec) {
+ResolvedFont mergedFont(const ResolvedFont& base, const FontDesign& design) {
     ResolvedFont font = base;
-    if (!spec.family.empty()) {
-        font.family = wideText(spec.family);
+    if (!design.family.empty()) {
+        font.family = wideText(design.family);
     }
-    if (spec.pixelHeight > 0) {
-        font.pixelHeight = spec.pixelHeight;
+    if (design.pixelHeight > 0) {
+        font.pixelHeight = design.pixelHeight;
     }
-    font.bold = spec.bold;
-    font.underline = spec.underline;
+    font.bold = design.bold;
+    font.underline = design.underline;
     return font;
 }
 

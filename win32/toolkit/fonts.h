@@ -26,9 +26,9 @@ struct ResolvedFont {
     bool operator<(const ResolvedFont& other) const;
 };
 
-// `spec` over `base`: its family and height where it names them; bold and
+// `design` over `base`: its family and height where it names them; bold and
 // underline are the row's own.
-ResolvedFont mergedFont(const ResolvedFont& base, const FontSpec& spec);
+ResolvedFont mergedFont(const ResolvedFont& base, const FontDesign& design);
 
 // The font of a form with no font of its own: the dialog font of the system.
 ResolvedFont defaultFont();

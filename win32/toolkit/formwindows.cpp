@@ -75,7 +75,7 @@ void registerWindowClasses() {
     (void)registered;
 }
 
-FormWindow::FormWindow(const FormSpec& form, HWND owner) : owner_(owner) {
+FormWindow::FormWindow(const FormDesign& form, HWND owner) : owner_(owner) {
     registerWindowClasses();
     const DWORD style =
         isMain() ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN

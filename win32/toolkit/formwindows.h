@@ -20,7 +20,7 @@ namespace kelm {
 class FormWindow {
 public:
     // `owner`: the main window, for a dialog; null for the main window.
-    FormWindow(const FormSpec& form, HWND owner);
+    FormWindow(const FormDesign& form, HWND owner);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;

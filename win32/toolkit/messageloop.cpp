@@ -71,7 +71,7 @@ void deliver(MSG& message) {
         // An open list takes Enter to close itself.
         if (plainEnter(message) && !dropped(comboOf(focus))) {
             Win32FormView& view = form->view();
-            view.raise({EventKind::Enter, view.controlOf(focus).value_or(view.spec().idAt(0))});
+            view.raise({EventKind::Enter, view.controlOf(focus).value_or(view.design().idAt(0))});
             return;
         }
     }

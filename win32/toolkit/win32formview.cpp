@@ -59,30 +59,30 @@ void attachView(HWND formOrPage, Win32FormView* view) {
     SetWindowLongPtrW(formOrPage, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
 }
 
-Win32FormView::Win32FormView(const FormSpec& form, HWND window, bool dialog)
+Win32FormView::Win32FormView(const FormDesign& form, HWND window, bool dialog)
     : form_(form), window_(window), dialog_(dialog) {
     attachView(window_, this);
     const ResolvedFont formFont = mergedFont(defaultFont(), form.font);
     chooseMnemonics();
     controls_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlSpec& spec = form.controls[i];
+        const ControlDesign& design = form.controls[i];
         const ControlId id = form.idAt(i);
-        const bool onForm = spec.parent.empty();
-        const std::size_t parent = onForm ? 0 : form.indexOf(spec.parent);
+        const bool onForm = design.parent.empty();
+        const std::size_t parent = onForm ? 0 : form.indexOf(design.parent);
         std::optional<wchar_t> mnemonic;
         if (const auto it = mnemonics_.find(id); it != mnemonics_.end()) {
             mnemonic = it->second;
         }
         Win32Control control =
-            makeControl(spec, onForm ? window : controls_.at(parent).hwnd,
+            makeControl(design, onForm ? window : controls_.at(parent).hwnd,
                         onForm ? formFont : controls_.at(parent).font,
                         kFirstControlId + static_cast<int>(i), dialog_, mnemonic);
-        if (spec.kind == ControlKind::Page) {
+        if (design.kind == ControlKind::Page) {
             attachView(control.hwnd, this);
-            control.caption = spec.caption;
+            control.caption = design.caption;
         }
-        control.items.assign(spec.items.begin(), spec.items.end());
+        control.items.assign(design.items.begin(), design.items.end());
         controls_.push_back(std::move(control));
     }
     toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -108,11 +108,11 @@ void Win32FormView::chooseMnemonics() {
     }
     std::set<wchar_t> taken;
     for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        const ControlSpec& spec = form_.controls[i];
-        if (!isButton(spec.kind)) {
+        const ControlDesign& design = form_.controls[i];
+        if (!isButton(design.kind)) {
             continue;
         }
-        for (const wchar_t c : wideText(spec.caption)) {
+        for (const wchar_t c : wideText(design.caption)) {
             const auto upper = static_cast<wchar_t>(std::towupper(c));
             if (std::iswalnum(c) && taken.insert(upper).second) {
                 mnemonics_.emplace(form_.idAt(i), upper);
@@ -175,10 +175,10 @@ std::optional<int> Win32FormView::defaultButtonId() const {
 
 void Win32FormView::buttonPressed(ControlId button) {
     raise({EventKind::Click, button});
-    const ControlSpec& spec = form_[button];
-    if (spec.defaultButton) {
+    const ControlDesign& design = form_[button];
+    if (design.defaultButton) {
         endModal(mrOk);
-    } else if (spec.cancelButton) {
+    } else if (design.cancelButton) {
         endModal(mrCancel);
     }
 }
@@ -264,10 +264,10 @@ void Win32FormView::drawItem(const DRAWITEMSTRUCT& item) {
         return;
     }
     const Win32Control& c = at(*id);
-    const ControlSpec& spec = form_[*id];
+    const ControlDesign& design = form_[*id];
     RECT rect = item.rcItem;
     HDC dc = item.hDC;
-    if (spec.kind == ControlKind::Panel) {
+    if (design.kind == ControlKind::Panel) {
         // The result panel: its colour, a soft raised bevel, the text centred.
         FillRect(dc, &rect, brush(c.background.value_or(RGB(0, 0, 0))));
         DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
@@ -278,10 +278,10 @@ void Win32FormView::drawItem(const DRAWITEMSTRUCT& item) {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, old);
-    } else if (spec.kind == ControlKind::Picture) {
+    } else if (design.kind == ControlKind::Picture) {
         FillRect(dc, &rect, pageBrush());
         const int size = scaled(c.pictureSize);
-        const int x = spec.rect.width > 0 ? (rect.right - rect.left - size) / 2 : 0;
+        const int x = design.rect.width > 0 ? (rect.right - rect.left - size) / 2 : 0;
         if (c.picture != nullptr) {
             DrawIconEx(dc, x, 0, c.picture, size, size, 0, nullptr, DI_NORMAL);
         }
@@ -292,24 +292,24 @@ void Win32FormView::moveDefaultFrame(HWND focused) {
     // As the system's dialogs do: the focused push button is the default
     // one, so Enter presses it; with the focus elsewhere, the designed one.
     for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        const ControlSpec& spec = form_.controls[i];
-        if (spec.kind != ControlKind::Button && spec.kind != ControlKind::PictureButton) {
+        const ControlDesign& design = form_.controls[i];
+        if (design.kind != ControlKind::Button && design.kind != ControlKind::PictureButton) {
             continue;
         }
         HWND button = controls_[i].hwnd;
-        const bool isDefault = focused != nullptr ? button == focused : spec.defaultButton;
+        const bool isDefault = focused != nullptr ? button == focused : design.defaultButton;
         SendMessageW(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
 }
 
 void Win32FormView::notify(ControlId control, int code) {
-    const ControlSpec& spec = form_[control];
-    switch (spec.kind) {
+    const ControlDesign& design = form_[control];
+    switch (design.kind) {
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
         if (dialog_ && (code == BN_SETFOCUS || code == BN_KILLFOCUS) &&
-            spec.kind != ControlKind::CheckBox) {
+            design.kind != ControlKind::CheckBox) {
             moveDefaultFrame(code == BN_SETFOCUS ? at(control).hwnd : nullptr);
         } else if (code == BN_CLICKED) {
             if (dialog_) {
@@ -332,7 +332,7 @@ void Win32FormView::notify(ControlId control, int code) {
         }
         break;
     case ControlKind::Label:
-        if (spec.link && code == STN_CLICKED) {
+        if (design.link && code == STN_CLICKED) {
             raise({EventKind::Click, control});
         }
         break;
@@ -421,8 +421,8 @@ std::string Win32FormView::text(ControlId control) const {
 
 void Win32FormView::setText(ControlId control, std::string_view text) {
     Win32Control& c = at(control);
-    const ControlSpec& spec = form_[control];
-    switch (spec.kind) {
+    const ControlDesign& design = form_[control];
+    switch (design.kind) {
     case ControlKind::Edit:
     case ControlKind::EditCombo:
         SetWindowTextW(c.hwnd, wideText(text).c_str());
@@ -442,12 +442,12 @@ void Win32FormView::setText(ControlId control, std::string_view text) {
         if (const auto it = mnemonics_.find(control); it != mnemonics_.end()) {
             mnemonic = it->second;
         }
-        setCaption(c, spec, text, mnemonic);
+        setCaption(c, design, text, mnemonic);
         break;
     }
     case ControlKind::Page: {
         c.caption = text;
-        const std::vector<ControlId> pages = pagesOf(form_.idAt(form_.indexOf(spec.parent)));
+        const std::vector<ControlId> pages = pagesOf(form_.idAt(form_.indexOf(design.parent)));
         std::wstring caption = wideText(text);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
@@ -468,20 +468,20 @@ std::vector<std::string> Win32FormView::items(ControlId control) const {
 
 void Win32FormView::fillList(ControlId control, const std::vector<std::string>& items) {
     Win32Control& c = at(control);
-    const ControlSpec& spec = form_[control];
+    const ControlDesign& design = form_[control];
     // A row too long is shortened in the middle to the list's width; the
     // list keeps the whole text.
     RECT client{};
     GetClientRect(c.hwnd, &client);
     int room = unscaled(client.right) - 6;
-    if (spec.kind == ControlKind::CheckList) {
+    if (design.kind == ControlKind::CheckList) {
         room -= unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 8;
     }
     const auto shownRow = [&](const std::string& item) {
-        return wideText(spec.elideMiddle ? elideMiddle(*this, control, item, room) : item);
+        return wideText(design.elideMiddle ? elideMiddle(*this, control, item, room) : item);
     };
     SendMessageW(c.hwnd, WM_SETREDRAW, FALSE, 0);
-    if (isCombo(spec.kind)) {
+    if (isCombo(design.kind)) {
         const std::wstring typed = windowText(c.hwnd);
         SendMessageW(c.hwnd, CB_RESETCONTENT, 0, 0);
         SendMessageW(c.hwnd, CB_INITSTORAGE, items.size(), 0);
@@ -490,17 +490,17 @@ void Win32FormView::fillList(ControlId control, const std::vector<std::string>& 
             SendMessageW(c.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
         }
         SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-        if (spec.kind == ControlKind::EditCombo) {
+        if (design.kind == ControlKind::EditCombo) {
             // The edit text is the program's to keep: only the items change.
             SetWindowTextW(c.hwnd, typed.c_str());
         }
-    } else if (spec.kind == ControlKind::ListBox) {
+    } else if (design.kind == ControlKind::ListBox) {
         SendMessageW(c.hwnd, LB_RESETCONTENT, 0, 0);
         for (const std::string& item : items) {
             const std::wstring row = shownRow(item);
             SendMessageW(c.hwnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
         }
-    } else if (spec.kind == ControlKind::CheckList) {
+    } else if (design.kind == ControlKind::CheckList) {
         ListView_DeleteAllItems(c.hwnd);
         for (std::size_t i = 0; i < items.size(); ++i) {
             std::wstring row = shownRow(items[i]);

@@ -21,7 +21,7 @@ class Win32FormView final : public FormView {
 public:
     // Builds every control of `form` on `window`, which it does not own.
     // `dialog`: the buttons get mnemonics and the default button its frame.
-    Win32FormView(const FormSpec& form, HWND window, bool dialog);
+    Win32FormView(const FormDesign& form, HWND window, bool dialog);
     ~Win32FormView() override;
     Win32FormView(const Win32FormView&) = delete;
     Win32FormView& operator=(const Win32FormView&) = delete;
@@ -52,7 +52,7 @@ public:
     // the dialog when it is the default or the cancel button.
     void buttonPressed(ControlId button);
 
-    const FormSpec& spec() const override { return form_; }
+    const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
     std::string text(ControlId control) const override;
     void setText(ControlId control, std::string_view text) override;
@@ -97,7 +97,7 @@ private:
     void moveDefaultFrame(HWND focused);
     void fillList(ControlId control, const std::vector<std::string>& items);
 
-    const FormSpec& form_;
+    const FormDesign& form_;
     HWND window_;
     bool dialog_;
     std::vector<Win32Control> controls_; // by row of the table

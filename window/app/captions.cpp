@@ -5,9 +5,9 @@
 
 namespace kelm {
 
-std::vector<std::string_view> translatableNames(const FormSpec& form) {
+std::vector<std::string_view> translatableNames(const FormDesign& form) {
     std::vector<std::string_view> names;
-    for (const ControlSpec& control : form.controls) {
+    for (const ControlDesign& control : form.controls) {
         if (control.translatable) {
             names.push_back(control.name);
         }
@@ -18,14 +18,14 @@ std::vector<std::string_view> translatableNames(const FormSpec& form) {
 void applyLanguageFile(FormView& view, const std::filesystem::path& file) {
     // One reading of the file for all the captions.
     const IniFile language(file);
-    const FormSpec& form = view.spec();
+    const FormDesign& form = view.design();
     for (const auto& [name, caption] : readCaptions(language, translatableNames(form))) {
         view.setText(form.idAt(form.indexOf(name)), caption);
     }
 }
 
 void applyBuiltInCaptions(FormView& view) {
-    const FormSpec& form = view.spec();
+    const FormDesign& form = view.design();
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         if (form.controls[i].translatable) {
             view.setText(form.idAt(i), form.controls[i].caption);

@@ -12,7 +12,7 @@
 namespace kelm {
 
 // The names of the controls of `form` whose captions a language may replace.
-std::vector<std::string_view> translatableNames(const FormSpec& form);
+std::vector<std::string_view> translatableNames(const FormDesign& form);
 
 // Sets the non-empty captions `file` gives to the translatable controls of
 // `view`; a missing file or key changes nothing.
