@@ -45,14 +45,6 @@ std::string optionName(const std::array<std::string_view, N>& items, int index) 
     return std::string(items[static_cast<std::size_t>(index)]);
 }
 
-DiscFields convertDisc(const BitrateInputs& in) {
-    DiscFields disc;
-    disc.ncd = strToIntField(in.ncd, "ncd");
-    disc.size = strToIntField(in.size, "size");
-    disc.audio = strToIntField(in.audio, "audio");
-    return disc;
-}
-
 void runningTimeLines(std::vector<std::string>& out, const RunningTime& t) {
     out.push_back("running time: H = " + num(t.hours) + " h, M = " + num(t.minutes) + " min, S = " +
                   num(t.seconds) + " s (the first three runs of digits of the running-time field)");
@@ -80,14 +72,7 @@ std::int32_t cbrLines(std::vector<std::string>& out, const RunningTime& t, const
 // Returns the formula's result.
 std::int32_t dezaraLines(std::vector<std::string>& out, const RunningTime& t,
                          const BitrateInputs& in) {
-    // The heuristic's own order of conversions.
-    DiscFields disc;
-    disc.audio = strToIntField(in.audio, "audio");
-    disc.ncd = strToIntField(in.ncd, "ncd");
-    disc.size = strToIntField(in.size, "size");
-    OutputFields output;
-    output.osx = strToIntField(in.osx, "osx");
-    output.pg = strToIntField(in.pg, "pg");
+    const auto [disc, output] = dezaraFields(in);
     const DezaraSteps s = dezaraSteps(t, disc, output, in.options);
 
     out.push_back("method: " + std::string(kMethodNames[1]));
@@ -235,7 +220,7 @@ std::optional<FitReport> checkFit(const BitrateInputs& in, std::int32_t bitrate,
     if (!time) {
         return std::nullopt;
     }
-    return fitOf(*time, convertDisc(in), bitrate, rate);
+    return fitOf(*time, cbrFields(in), bitrate, rate);
 }
 
 std::optional<BitrateSheet> makeBitrateSheet(const BitrateInputs& in, std::int32_t bitrate,
@@ -250,7 +235,7 @@ std::optional<BitrateSheet> makeBitrateSheet(const BitrateInputs& in, std::int32
     std::optional<std::int32_t> formula;
     switch (in.algorithm) {
     case static_cast<int>(BitrateMethod::Cbr):
-        formula = cbrLines(out, *time, convertDisc(in));
+        formula = cbrLines(out, *time, cbrFields(in));
         break;
     case static_cast<int>(BitrateMethod::Dezara):
         formula = dezaraLines(out, *time, in);
@@ -266,7 +251,7 @@ std::optional<BitrateSheet> makeBitrateSheet(const BitrateInputs& in, std::int32
         out.push_back("bitrate judged: " + num(bitrate) + " kbit/s, as given" +
                       (formula ? " (the formula gives " + num(*formula) + ")" : ""));
     }
-    const DiscFields disc = convertDisc(in);
+    const DiscFields disc = cbrFields(in);
     try {
         sheet.fit = fitOf(*time, disc, bitrate, rate);
     } catch (const CalcError&) {

@@ -182,30 +182,35 @@ std::int32_t dezaraBitrate(const RunningTime& t, const DiscFields& disc, const O
     return dezaraSteps(t, disc, output, options).result;
 }
 
+DiscFields cbrFields(const BitrateInputs& in) {
+    DiscFields disc;
+    disc.ncd = strToIntField(in.ncd, "ncd");
+    disc.size = strToIntField(in.size, "size");
+    disc.audio = strToIntField(in.audio, "audio");
+    return disc;
+}
+
+DezaraFields dezaraFields(const BitrateInputs& in) {
+    DezaraFields fields;
+    fields.disc.audio = strToIntField(in.audio, "audio");
+    fields.disc.ncd = strToIntField(in.ncd, "ncd");
+    fields.disc.size = strToIntField(in.size, "size");
+    fields.output.osx = strToIntField(in.osx, "osx");
+    fields.output.pg = strToIntField(in.pg, "pg");
+    return fields;
+}
+
 std::optional<std::int32_t> computeVideoBitrate(const BitrateInputs& in) {
     const std::optional<RunningTime> time = readRunningTime(in.times);
     if (!time) {
         return std::nullopt;
     }
     switch (in.algorithm) {
-    case static_cast<int>(BitrateMethod::Cbr): {
-        // Each method converts its fields in its own order, which decides
-        // which field an error names when several are bad.
-        DiscFields disc;
-        disc.ncd = strToIntField(in.ncd, "ncd");
-        disc.size = strToIntField(in.size, "size");
-        disc.audio = strToIntField(in.audio, "audio");
-        return cbrBitrate(*time, disc);
-    }
+    case static_cast<int>(BitrateMethod::Cbr):
+        return cbrBitrate(*time, cbrFields(in));
     case static_cast<int>(BitrateMethod::Dezara): {
-        DiscFields disc;
-        disc.audio = strToIntField(in.audio, "audio");
-        disc.ncd = strToIntField(in.ncd, "ncd");
-        disc.size = strToIntField(in.size, "size");
-        OutputFields output;
-        output.osx = strToIntField(in.osx, "osx");
-        output.pg = strToIntField(in.pg, "pg");
-        return dezaraBitrate(*time, disc, output, in.options);
+        const DezaraFields fields = dezaraFields(in);
+        return dezaraBitrate(*time, fields.disc, fields.output, in.options);
     }
     default:
         return std::nullopt; // no method selected: nothing to calculate

@@ -56,6 +56,15 @@ struct OutputFields {
     std::int32_t pg = 0;  // percentage of it
 };
 
+// Each method converts its fields in its own order, which decides which field
+// an error names when several are bad. Both throw ConvertError.
+DiscFields cbrFields(const BitrateInputs& in);
+struct DezaraFields {
+    DiscFields disc;
+    OutputFields output;
+};
+DezaraFields dezaraFields(const BitrateInputs& in);
+
 // A floating-point step without a finite result, or a result outside 32 bits.
 class CalcError : public std::runtime_error {
 public:

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The codec settings' writes: which values, in which order, in which units,
-// and what a refused write stops. An in-memory registry everywhere; on
+// and what a refused write stops. The fake registry everywhere; on
 // Windows (under Wine in the cross build) also the real HKEY_CURRENT_USER,
 // below a test key of its own so that no codec's settings are touched.
 #include "core/calc/codecsettings.h"
+#include "tests/support/fakeservices.h"
 
 #include <gtest/gtest.h>
 
@@ -21,52 +22,8 @@ namespace {
 const std::string kXvid = "Software\\GNU\\XviD";
 const std::string kDivx = "Software\\DivXNetworks\\DivX4Windows";
 
-// Only the listed keys exist; a write to a refused value name fails. Every
-// write is recorded, and every key opened and not yet closed counted.
-class MemoryRegistry final : public Registry {
-public:
-    struct Write {
-        std::string key;
-        std::string name;
-        std::uint32_t value;
-        bool operator==(const Write&) const = default;
-    };
-
-    std::unique_ptr<RegistryKey> openUserKey(const std::string& path) override {
-        if (existing.count(path) == 0) {
-            return nullptr;
-        }
-        return std::make_unique<Key>(*this, path);
-    }
-
-    std::set<std::string> existing;
-    std::set<std::string> refused;
-    std::vector<Write> writes;
-    int openKeys = 0;
-
-private:
-    class Key final : public RegistryKey {
-    public:
-        Key(MemoryRegistry& owner, std::string path) : owner_(owner), path_(std::move(path)) {
-            ++owner_.openKeys;
-        }
-        ~Key() override { --owner_.openKeys; }
-        Key(const Key&) = delete;
-        Key& operator=(const Key&) = delete;
-        void writeDword(const std::string& name, std::uint32_t value) override {
-            if (owner_.refused.count(name) != 0) {
-                throw RegistryError("Failed to set data for '" + name + "'");
-            }
-            owner_.writes.push_back({path_, name, value});
-        }
-
-    private:
-        MemoryRegistry& owner_;
-        std::string path_;
-    };
-};
-
-using Writes = std::vector<MemoryRegistry::Write>;
+using test::FakeRegistry;
+using Writes = std::vector<FakeRegistry::Write>;
 
 TEST(CodecSettings, WritesEachValueWhereItsKeyOpens) {
     struct Case {
@@ -97,7 +54,7 @@ TEST(CodecSettings, WritesEachValueWhereItsKeyOpens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryRegistry registry;
+        FakeRegistry registry;
         registry.existing = c.existing;
         writeCodecBitrate(registry, c.bitrate);
         EXPECT_EQ(registry.writes, c.writes);
@@ -118,7 +75,7 @@ TEST(CodecSettings, ARefusedWriteStopsTheWritesAfterIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refused);
-        MemoryRegistry registry;
+        FakeRegistry registry;
         registry.existing = {kXvid, kDivx};
         registry.refused = {c.refused};
         EXPECT_THROW(writeCodecBitrate(registry, 756), RegistryError);

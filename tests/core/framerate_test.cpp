@@ -4,21 +4,16 @@
 #include "core/calc/framerate.h"
 #include "core/dvd/titleloader.h"
 #include "core/dvd/titlerates.h"
+#include "tests/support/ifofile.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace kelm {
 namespace {
 
 const std::filesystem::path kDvd = std::filesystem::path(KELM_TEST_DATA) / "dvd";
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::bytesOf;
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
     return (std::uint32_t{b.at(at)} << 24) | (std::uint32_t{b.at(at + 1)} << 16) |

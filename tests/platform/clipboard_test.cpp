@@ -2,6 +2,7 @@
 // The Windows clipboard as the program opens it: a clipboard another thread
 // holds open is reported, and the text placed is the text read.
 #include "platform/clipboard.h"
+#include "tests/support/windowsclipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,7 @@
 namespace kelm {
 namespace {
 
-std::string clipboardText() {
-    std::string text;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_TEXT)) {
-            if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-                text = chars;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-    }
-    return text;
-}
+using test::clipboardText;
 
 TEST(WindowsClipboard, BusyClipboardIsReportedAndTheTextArrivesOtherwise) {
     std::atomic<bool> opened = false;

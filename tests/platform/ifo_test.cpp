@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ifoparser.h"
 #include "platform/vstrip.h"
+#include "tests/support/ifofile.h"
 #include "tests/support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ namespace {
 
 const std::filesystem::path kDvd = std::filesystem::path(KELM_TEST_DATA) / "dvd";
 
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::bytesOf;
 
 // The titles through the library functions, as "h:mm:ss" texts.
 std::vector<std::string> titlesVia(const std::filesystem::path& file, std::uint32_t* handleOut) {

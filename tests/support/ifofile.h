@@ -6,10 +6,19 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace kelm::test {
+
+// A file's bytes, as a title file's reader takes them.
+inline std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 inline std::string makeIfo(const std::vector<std::array<int, 3>>& times) {
     constexpr std::size_t kTable = 2048;

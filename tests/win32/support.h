@@ -13,6 +13,7 @@
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testhost.h"
+#include "tests/support/windowsclipboard.h"
 #include "win32/app/win32frontend.h"
 #include "win32/toolkit/formwindows.h"
 #include "win32/toolkit/hostservices.h"
@@ -92,20 +93,6 @@ inline void pump() {
 
 inline std::string textOf(HWND window) {
     return utf8Text(windowText(window));
-}
-
-inline std::string clipboardText() {
-    std::string text;
-    if (OpenClipboard(nullptr)) {
-        if (HANDLE data = GetClipboardData(CF_TEXT)) {
-            if (const auto* chars = static_cast<const char*>(GlobalLock(data))) {
-                text = chars;
-                GlobalUnlock(data);
-            }
-        }
-        CloseClipboard();
-    }
-    return text;
 }
 
 // --- scripted answers to dialogs ---
