@@ -144,4 +144,22 @@ consteval ControlId sheetControl(std::string_view name) {
     return kSheetForm.id(name);
 }
 
+// The dialogs' controls the program refers to, checked while compiling.
+namespace dezara_controls {
+inline constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
+inline constexpr ControlId MovIndex = dezaraControl("MovIndex");
+inline constexpr ControlId Brightness = dezaraControl("Brightness");
+inline constexpr ControlId RLabel1 = dezaraControl("RLabel1");
+inline constexpr ControlId RLabel3 = dezaraControl("RLabel3");
+inline constexpr ControlId OKBtn = dezaraControl("OKBtn");
+} // namespace dezara_controls
+namespace chooser_controls {
+inline constexpr ControlId Directories = chooserControl("Directories");
+inline constexpr ControlId OKBtn = chooserControl("OKBtn");
+} // namespace chooser_controls
+namespace sheet_controls {
+inline constexpr ControlId Sheet = sheetControl("Sheet");
+inline constexpr ControlId CopyBtn = sheetControl("CopyBtn");
+} // namespace sheet_controls
+
 } // namespace kelm

@@ -240,4 +240,55 @@ consteval ControlId mainControl(std::string_view name) {
     return kMainForm.id(name);
 }
 
+// The controls the program refers to, each checked against the table while
+// compiling, so a misspelt name does not build.
+namespace main_controls {
+inline constexpr ControlId PageControl1 = mainControl("PageControl1");
+inline constexpr ControlId TabSheet1 = mainControl("TabSheet1");
+inline constexpr ControlId TabSheet2 = mainControl("TabSheet2");
+inline constexpr ControlId TabSheet5 = mainControl("TabSheet5");
+inline constexpr ControlId TabSheet6 = mainControl("TabSheet6");
+inline constexpr ControlId TabSheet3 = mainControl("TabSheet3");
+inline constexpr ControlId TabSheet4 = mainControl("TabSheet4");
+inline constexpr ControlId Times = mainControl("Times");
+inline constexpr ControlId DVDFound = mainControl("DVDFound");
+inline constexpr ControlId LdButton = mainControl("LdButton");
+inline constexpr ControlId Label2 = mainControl("Label2");
+inline constexpr ControlId ncd = mainControl("ncd");
+inline constexpr ControlId Label3 = mainControl("Label3");
+inline constexpr ControlId size = mainControl("size");
+inline constexpr ControlId Label5 = mainControl("Label5");
+inline constexpr ControlId audio = mainControl("audio");
+inline constexpr ControlId Algorithm = mainControl("Algorithm");
+inline constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
+inline constexpr ControlId button2 = mainControl("button2");
+inline constexpr ControlId res = mainControl("res");
+inline constexpr ControlId SheetBtn = mainControl("SheetBtn");
+inline constexpr ControlId FitNote = mainControl("FitNote");
+inline constexpr ControlId Label17 = mainControl("Label17");
+inline constexpr ControlId Label18 = mainControl("Label18");
+inline constexpr ControlId msx = mainControl("msx");
+inline constexpr ControlId msy = mainControl("msy");
+inline constexpr ControlId osx = mainControl("osx");
+inline constexpr ControlId osy = mainControl("osy");
+inline constexpr ControlId pg = mainControl("pg");
+inline constexpr ControlId algo = mainControl("algo");
+inline constexpr ControlId BitBtn1 = mainControl("BitBtn1");
+inline constexpr ControlId Res2 = mainControl("Res2");
+inline constexpr ControlId Res3 = mainControl("Res3");
+inline constexpr ControlId BppNote = mainControl("BppNote");
+inline constexpr ControlId ComboBox1 = mainControl("ComboBox1");
+inline constexpr ControlId AutoCalc = mainControl("AutoCalc");
+inline constexpr ControlId AutoInsert = mainControl("AutoInsert");
+inline constexpr ControlId AutoDVD = mainControl("AutoDVD");
+inline constexpr ControlId SelDrives = mainControl("SelDrives");
+inline constexpr ControlId AutoDir = mainControl("AutoDir");
+inline constexpr ControlId SelDirBtn = mainControl("SelDirBtn");
+inline constexpr ControlId Label32 = mainControl("Label32");
+inline constexpr ControlId DirLevel = mainControl("DirLevel");
+inline constexpr ControlId Label13 = mainControl("Label13");
+inline constexpr ControlId Label14 = mainControl("Label14");
+inline constexpr ControlId Languages = mainControl("Languages");
+} // namespace main_controls
+
 } // namespace kelm

@@ -4,12 +4,9 @@
 #include "core/app/places.h"
 #include "platform/exepath.h"
 #include "platform/vstrip.h"
-#include "window/calc/sheetdlg.h"
-#include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
-#include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
-#include "window/tform1.h"
+#include "window/programforms.h"
 
 namespace kelm {
 
@@ -21,32 +18,20 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
     const bool AspiReady = library.init() != 0;
     frontEnd.setApplicationTitle(kApplicationTitle);
 
-    FormView& mainView = frontEnd.createForm(kMainForm);
-    FormView* chooserView = nullptr;
-    FormView* dezaraView = nullptr;
-    FormView* sheetView = nullptr;
+    const FormViews views{frontEnd.createForm(kMainForm), frontEnd.createForm(kChooserForm),
+                          frontEnd.createForm(kDezaraForm), frontEnd.createForm(kSheetForm)};
     int exitCode = 0;
     {
-        TForm1 Form1(mainView, context);
-        chooserView = &frontEnd.createForm(kChooserForm);
-        TOKRightDlg OKRightDlg(*chooserView, *context.dialogs);
-        dezaraView = &frontEnd.createForm(kDezaraForm);
-        TDezaraDlg DezaraDlg(*dezaraView, *context.dialogs);
-        sheetView = &frontEnd.createForm(kSheetForm);
-        SheetDlg sheet(*sheetView, *context.dialogs, *context.clipboard);
-        Form1.attachOKRightDlg(&OKRightDlg);
-        Form1.attachDezaraDlg(&DezaraDlg);
-        Form1.attachSheetDlg(&sheet);
-
-        frontEnd.showMain(mainView);
-        // Closing the main window ends the loop; its destruction at the end of
-        // this block writes the settings, before the library stops.
+        const ProgramForms forms(views, context);
+        frontEnd.showMain(views.main);
+        // Closing the main window ends the loop; the forms' destruction at the
+        // end of this block writes the settings, before the library stops.
         exitCode = frontEnd.runEventLoop();
     }
-    frontEnd.destroyForm(*sheetView);
-    frontEnd.destroyForm(*dezaraView);
-    frontEnd.destroyForm(*chooserView);
-    frontEnd.destroyForm(mainView);
+    frontEnd.destroyForm(views.sheet);
+    frontEnd.destroyForm(views.dezara);
+    frontEnd.destroyForm(views.chooser);
+    frontEnd.destroyForm(views.main);
     if (AspiReady) {
         library.done();
     }

@@ -14,9 +14,7 @@
 namespace kelm {
 
 namespace {
-
-constexpr ControlId PageControl1 = mainControl("PageControl1");
-constexpr ControlId Times = mainControl("Times");
+using namespace main_controls;
 
 // The events the window handles, each with its handler; no other is handled.
 struct Binding {
@@ -26,19 +24,19 @@ struct Binding {
 };
 
 constexpr std::array kEventTable{
-    Binding{mainControl("LdButton"), EventKind::Click, &TForm1::LdButtonClick},
-    Binding{mainControl("button2"), EventKind::Click, &TForm1::Button2Click},
-    Binding{mainControl("Algorithm"), EventKind::Change, &TForm1::AlgorithmChange},
-    Binding{mainControl("AlgoOptions"), EventKind::Click, &TForm1::AlgoOptionsClick},
-    Binding{mainControl("BitBtn1"), EventKind::Click, &TForm1::BitBtn1Click},
-    Binding{mainControl("ComboBox1"), EventKind::Change, &TForm1::ComboBox1Change},
-    Binding{mainControl("AutoDVD"), EventKind::Click, &TForm1::AutoDVDClick},
-    Binding{mainControl("AutoDir"), EventKind::Click, &TForm1::AutoDirClick},
-    Binding{mainControl("SelDirBtn"), EventKind::Click, &TForm1::SelDirBtnClick},
-    Binding{mainControl("Label13"), EventKind::Click, &TForm1::Label13Click},
-    Binding{mainControl("Label14"), EventKind::Click, &TForm1::Label14Click},
-    Binding{mainControl("Languages"), EventKind::Change, &TForm1::LanguagesClick},
-    Binding{mainControl("SheetBtn"), EventKind::Click, &TForm1::SheetBtnClick},
+    Binding{LdButton, EventKind::Click, &TForm1::LdButtonClick},
+    Binding{button2, EventKind::Click, &TForm1::Button2Click},
+    Binding{Algorithm, EventKind::Change, &TForm1::AlgorithmChange},
+    Binding{AlgoOptions, EventKind::Click, &TForm1::AlgoOptionsClick},
+    Binding{BitBtn1, EventKind::Click, &TForm1::BitBtn1Click},
+    Binding{ComboBox1, EventKind::Change, &TForm1::ComboBox1Change},
+    Binding{AutoDVD, EventKind::Click, &TForm1::AutoDVDClick},
+    Binding{AutoDir, EventKind::Click, &TForm1::AutoDirClick},
+    Binding{SelDirBtn, EventKind::Click, &TForm1::SelDirBtnClick},
+    Binding{Label13, EventKind::Click, &TForm1::Label13Click},
+    Binding{Label14, EventKind::Click, &TForm1::Label14Click},
+    Binding{Languages, EventKind::Change, &TForm1::LanguagesClick},
+    Binding{SheetBtn, EventKind::Click, &TForm1::SheetBtnClick},
 };
 
 // The pages in tab order.

@@ -144,7 +144,7 @@ private slots:
         typeInputs("1:00:00", "1", "700", "96");
         typeAndLeave(the(name.constData()), typed);
         QCOMPARE(the<QComboBox>(name.constData())->currentText(), typed);
-        window->form->Timer1Timer();
+        window->forms->form.Timer1Timer();
         QCOMPARE(res(), result);
         // Enter in the field calculates with the typed text too.
         typeInto(the(name.constData()), typed);
@@ -154,13 +154,13 @@ private slots:
     }
 
     void aTypedTimeIsNotCompletedFromTheTitles() {
-        window->form->LoadIfoFile(
+        window->forms->form.LoadIfoFile(
             std::filesystem::path(KELM_TEST_DATA) / "dvd/shadok1/VIDEO_TS/VTS_08_0.IFO", true);
         QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2h 03m 55s"));
         typeInputs("1", "1", "700", "96"); // "1" begins no title, "2" would
         typeAndLeave(the("Times"), "2");
         QCOMPARE(the<QComboBox>("Times")->currentText(), QStringLiteral("2"));
-        window->form->Timer1Timer();
+        window->forms->form.Timer1Timer();
         QCOMPARE(res(), QStringLiteral("681"));        // 2 hours, not 2h 03m 55s
         QCOMPARE(the<QComboBox>("Times")->count(), 1); // typing adds no item
     }
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(afterTyping, shown); // read-only
         QCOMPARE(QString::fromStdString(copied), shown);
         QVERIFY(!window->sheetDialog->isVisible());
-        QVERIFY(!window->sheet->isOpen());
+        QVERIFY(!window->forms->sheet.isOpen());
         main()->activateWindow(); // the window manager's part, when a dialog closes
         QVERIFY(QTest::qWaitForWindowActive(main()));
 
@@ -306,7 +306,7 @@ private slots:
     void closingTheDezaraDialog() {
         QFETCH(Close, how);
         QFETCH(bool, kept);
-        window->dezara->setOptions({1, 3, 4}); // a choice confirmed earlier
+        window->forms->dezara.setOptions({1, 3, 4}); // a choice confirmed earlier
         host->dialogs.answers.push_back([how](QDialog& d) {
             auto* format = control<QComboBox>(&d, "FormatScreen");
             format->setFocus(Qt::TabFocusReason);
@@ -319,7 +319,7 @@ private slots:
         pickWithKeys(the<QComboBox>("Algorithm"), 1);
         QTest::mouseClick(the("AlgoOptions"), Qt::LeftButton);
         QCOMPARE(host->dialogs.dialogs, QStringList{"Dezara Options"});
-        const DezaraOptions now = window->dezara->options();
+        const DezaraOptions now = window->forms->dezara.options();
         const DezaraOptions expected = kept ? DezaraOptions{2, 0, 4} : DezaraOptions{1, 3, 4};
         QCOMPARE(now.formatScreen, expected.formatScreen);
         QCOMPARE(now.movIndex, expected.movIndex);

@@ -12,12 +12,9 @@
 #include "tests/support/fakeservices.h"
 #include "tests/support/tempfolder.h"
 #include "tests/support/testhost.h"
-#include "window/calc/sheetdlg.h"
-#include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
-#include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
-#include "window/tform1.h"
+#include "window/programforms.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -116,25 +113,17 @@ struct QtWindow {
     std::unique_ptr<FormDialog> chooserDialog = std::make_unique<FormDialog>(kChooserForm);
     std::unique_ptr<FormDialog> dezaraDialog = std::make_unique<FormDialog>(kDezaraForm);
     std::unique_ptr<FormDialog> sheetDialog = std::make_unique<FormDialog>(kSheetForm);
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TOKRightDlg> chooser;
-    std::unique_ptr<TDezaraDlg> dezara;
-    std::unique_ptr<SheetDlg> sheet;
+    std::unique_ptr<ProgramForms> forms;
 
-    explicit QtWindow(const AppContext& context) {
-        form = std::make_unique<TForm1>(main->view(), context);
+    explicit QtWindow(const AppContext& context)
+        : forms(std::make_unique<ProgramForms>(FormViews{main->view(), chooserDialog->view(),
+                                                         dezaraDialog->view(), sheetDialog->view()},
+                                               context)) {
         if (auto* timer = main->view().findChild<QTimer*>(QStringLiteral("Timer1"))) {
             timer->stop();
         }
-        chooser = std::make_unique<TOKRightDlg>(chooserDialog->view(), *context.dialogs);
-        dezara = std::make_unique<TDezaraDlg>(dezaraDialog->view(), *context.dialogs);
-        sheet =
-            std::make_unique<SheetDlg>(sheetDialog->view(), *context.dialogs, *context.clipboard);
-        form->attachOKRightDlg(chooser.get());
-        form->attachDezaraDlg(dezara.get());
-        form->attachSheetDlg(sheet.get());
     }
-    ~QtWindow() { form.reset(); } // the settings are saved
+    ~QtWindow() { forms.reset(); } // the settings are saved
     QtWindow(const QtWindow&) = delete;
     QtWindow& operator=(const QtWindow&) = delete;
 };

@@ -12,6 +12,8 @@ using namespace kelm::test;
 
 namespace {
 
+using namespace main_controls;
+
 class Win32KeysTest : public testing::Test {
 protected:
     void SetUp() override { start(); }
@@ -51,7 +53,7 @@ TEST_F(Win32KeysTest, PageKeysTurnThePageFromEveryKindOfControl) {
                 {VK_TAB, {VK_CONTROL, VK_SHIFT}, -1},
                 {VK_PRIOR, {VK_CONTROL}, -1}};
     Win32FormView& view = window->view();
-    const ControlId pages = mainControl("PageControl1");
+    const ControlId pages = PageControl1;
     for (const auto& [name, on] : where) {
         const ControlId id = kMainForm.idAt(kMainForm.indexOf(name));
         for (const auto& key : keys) {
@@ -163,7 +165,7 @@ TEST_F(Win32KeysTest, EveryWayOfEndingTheDezaraDialog) {
     ASSERT_TRUE(IsWindowEnabled(the("AlgoOptions")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        window->dezara->setOptions({1, 3, 4}); // a choice confirmed earlier
+        window->forms->dezara.setOptions({1, 3, 4}); // a choice confirmed earlier
         bool okFocused = false;
         script->then([&okFocused, how = c.how](HWND d) {
             okFocused =
@@ -182,7 +184,7 @@ TEST_F(Win32KeysTest, EveryWayOfEndingTheDezaraDialog) {
         sendKey(VK_RETURN); // Enter on a focused button presses it
         pump();
         EXPECT_TRUE(okFocused);
-        const DezaraOptions now = window->dezara->options();
+        const DezaraOptions now = window->forms->dezara.options();
         const DezaraOptions expected = c.kept ? DezaraOptions{2, 0, 4} : DezaraOptions{1, 3, 4};
         EXPECT_EQ(now.formatScreen, expected.formatScreen);
         EXPECT_EQ(now.movIndex, expected.movIndex);
@@ -255,7 +257,7 @@ TEST_F(Win32KeysTest, TheChooserAnsweredWithKeys) {
         }
         pump();
         EXPECT_TRUE(okFocused);
-        const std::vector<std::string> titles = window->view().items(mainControl("Times"));
+        const std::vector<std::string> titles = window->view().items(Times);
         if (c.loaded < 0) {
             EXPECT_TRUE(titles.empty());
         } else {

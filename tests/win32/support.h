@@ -19,12 +19,9 @@
 #include "win32/toolkit/hostservices.h"
 #include "win32/toolkit/messageloop.h"
 #include "win32/toolkit/widetext.h"
-#include "window/calc/sheetdlg.h"
-#include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
-#include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
-#include "window/tform1.h"
+#include "window/programforms.h"
 
 #include <gtest/gtest.h>
 
@@ -141,22 +138,13 @@ struct Win32Window {
     FormView& chooserView;
     FormView& dezaraView;
     FormView& sheetView;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TOKRightDlg> chooser;
-    std::unique_ptr<TDezaraDlg> dezara;
-    std::unique_ptr<SheetDlg> sheet;
+    std::unique_ptr<ProgramForms> forms;
 
     explicit Win32Window(const AppContext& context)
         : mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
-          dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)) {
-        form = std::make_unique<TForm1>(mainView, context);
-        chooser = std::make_unique<TOKRightDlg>(chooserView, *context.dialogs);
-        dezara = std::make_unique<TDezaraDlg>(dezaraView, *context.dialogs);
-        sheet = std::make_unique<SheetDlg>(sheetView, *context.dialogs, *context.clipboard);
-        form->attachOKRightDlg(chooser.get());
-        form->attachDezaraDlg(dezara.get());
-        form->attachSheetDlg(sheet.get());
-    }
+          dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
+          forms(std::make_unique<ProgramForms>(
+              FormViews{mainView, chooserView, dezaraView, sheetView}, context)) {}
     ~Win32Window() { close(); }
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
@@ -166,12 +154,7 @@ struct Win32Window {
         pump();
     }
     // Destroys the window layer's forms: the settings are saved.
-    void close() {
-        chooser.reset();
-        dezara.reset();
-        sheet.reset();
-        form.reset();
-    }
+    void close() { forms.reset(); }
     HWND main() const { return frontEnd.mainWindow(); }
     HWND control(std::string_view name) const {
         return view().handle(kMainForm.idAt(kMainForm.indexOf(name)));

@@ -16,6 +16,8 @@ using namespace kelm::test;
 
 namespace {
 
+using namespace main_controls;
+
 class Win32WindowTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -213,14 +215,14 @@ TEST_F(Win32WindowTest, ALanguageFileChangesTheCaptions) {
               "AutoCalc=Automatisch\r\n");
     writeFile(host->currentDir / "Test.lang", "");
     start();
-    window->view().setCurrentPage(mainControl("PageControl1"), mainControl("TabSheet4"));
+    window->view().setCurrentPage(PageControl1, TabSheet4);
     SetFocus(the("Languages"));
     sendKey(VK_DOWN); // the built-in "English" first,
     sendKey(VK_DOWN); // then the only file
     pump();
     EXPECT_EQ(textOf(the("Label2")), "Wie viele CDs?");
     // A caption is plain text: '&' shows as it is.
-    EXPECT_EQ(window->view().text(mainControl("button2")), "Rechnen & los");
+    EXPECT_EQ(window->view().text(button2), "Rechnen & los");
     EXPECT_EQ(textOf(the("button2")), "Rechnen && los");
     EXPECT_EQ(textOf(the("AutoCalc")), "Automatisch");
     // A label that fits its text follows its new length.
@@ -263,10 +265,10 @@ TEST_F(Win32WindowTest, ClosingTheWindowWritesTheSettings) {
         }
         acted = true;
         Win32FormView& view = *viewOf(main);
-        typeInto(view.handle(mainControl("size")), "650");
-        typeInto(view.handle(mainControl("audio")), "128");
-        view.setCurrentPage(mainControl("PageControl1"), mainControl("TabSheet6"));
-        SetFocus(view.handle(mainControl("AutoCalc")));
+        typeInto(view.handle(size), "650");
+        typeInto(view.handle(audio), "128");
+        view.setCurrentPage(PageControl1, TabSheet6);
+        SetFocus(view.handle(AutoCalc));
         sendKey(VK_SPACE); // unticked
         pump();
         PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -312,11 +314,11 @@ TEST_F(Win32WindowTest, OpenIfoTakesATypedNameInTheSystemsOpenDialog) {
         pump();
         if (typed == file) {
             EXPECT_EQ(textOf(the("Times")), "2h 03m 55s");
-            EXPECT_FALSE(window->view().items(mainControl("Times")).empty());
+            EXPECT_FALSE(window->view().items(Times).empty());
         } else {
             // Accepted: the list and the field are emptied.
             EXPECT_EQ(textOf(the("Times")), "");
-            EXPECT_TRUE(window->view().items(mainControl("Times")).empty());
+            EXPECT_TRUE(window->view().items(Times).empty());
         }
     }
     EXPECT_TRUE(script->done());

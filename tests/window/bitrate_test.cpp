@@ -7,25 +7,8 @@
 
 namespace kelm::test {
 namespace {
-
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId ncd = mainControl("ncd");
-constexpr ControlId size = mainControl("size");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId Algorithm = mainControl("Algorithm");
-constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
-constexpr ControlId button2 = mainControl("button2");
-constexpr ControlId res = mainControl("res");
-constexpr ControlId Label17 = mainControl("Label17");
-constexpr ControlId AutoCalc = mainControl("AutoCalc");
-constexpr ControlId AutoInsert = mainControl("AutoInsert");
-constexpr ControlId LdButton = mainControl("LdButton");
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId TabSheet1 = mainControl("TabSheet1");
-constexpr ControlId TabSheet2 = mainControl("TabSheet2");
-constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
-constexpr ControlId MovIndex = dezaraControl("MovIndex");
-constexpr ControlId Brightness = dezaraControl("Brightness");
+using namespace main_controls;
+using namespace dezara_controls;
 
 class Bitrate : public WindowTest {
 protected:

@@ -6,22 +6,8 @@
 
 namespace kelm::test {
 namespace {
-
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId ncd = mainControl("ncd");
-constexpr ControlId size = mainControl("size");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId Algorithm = mainControl("Algorithm");
-constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
-constexpr ControlId button2 = mainControl("button2");
-constexpr ControlId res = mainControl("res");
-constexpr ControlId Languages = mainControl("Languages");
-constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
-constexpr ControlId MovIndex = dezaraControl("MovIndex");
-constexpr ControlId Brightness = dezaraControl("Brightness");
-constexpr ControlId RLabel1 = dezaraControl("RLabel1");
-constexpr ControlId RLabel3 = dezaraControl("RLabel3");
-constexpr ControlId OKBtn = dezaraControl("OKBtn");
+using namespace main_controls;
+using namespace dezara_controls;
 
 bool sameOptions(const DezaraOptions& a, const DezaraOptions& b) {
     return a.formatScreen == b.formatScreen && a.movIndex == b.movIndex &&
@@ -30,7 +16,7 @@ bool sameOptions(const DezaraOptions& a, const DezaraOptions& b) {
 
 class Dezara : public WindowTest {
 protected:
-    TDezaraDlg& dialog() { return *window->dezara; }
+    TDezaraDlg& dialog() { return window->forms->dezara; }
 };
 
 TEST_F(Dezara, StartValues) {

@@ -11,19 +11,8 @@ namespace kelm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId DVDFound = mainControl("DVDFound");
-constexpr ControlId LdButton = mainControl("LdButton");
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId msy = mainControl("msy");
-constexpr ControlId SelDrives = mainControl("SelDrives");
-constexpr ControlId SelDirBtn = mainControl("SelDirBtn");
-constexpr ControlId AutoDir = mainControl("AutoDir");
-constexpr ControlId Label2 = mainControl("Label2");
-constexpr ControlId Label32 = mainControl("Label32");
-constexpr ControlId Directories = chooserControl("Directories");
-constexpr ControlId ChooserOk = chooserControl("OKBtn");
+using namespace main_controls;
+using namespace chooser_controls;
 
 using Items = std::vector<std::string>;
 
@@ -117,7 +106,7 @@ TEST_F(Discovery, ChooserOpensWithOkFocusedAndNoRowChosen) {
         return mrOk; // OK on nothing loads nothing
     });
     view().activate();
-    EXPECT_EQ(focused, ChooserOk);
+    EXPECT_EQ(focused, OKBtn);
     EXPECT_EQ(row, -1);
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(text(DVDFound), "");

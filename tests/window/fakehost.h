@@ -13,12 +13,9 @@
 #include "tests/support/testhost.h"
 #include "tests/window/fakeview.h"
 #include "window/appcontext.h"
-#include "window/calc/sheetdlg.h"
-#include "window/calc/tdezaradlg.h"
 #include "window/dialogforms.h"
-#include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
-#include "window/tform1.h"
+#include "window/programforms.h"
 
 #include <gtest/gtest.h>
 
@@ -105,22 +102,13 @@ struct FakeWindow {
     FakeView chooserView{kChooserForm};
     FakeView dezaraView{kDezaraForm};
     FakeView sheetView{kSheetForm};
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TOKRightDlg> chooser;
-    std::unique_ptr<TDezaraDlg> dezara;
-    std::unique_ptr<SheetDlg> sheet;
+    std::unique_ptr<ProgramForms> forms;
 
-    explicit FakeWindow(const AppContext& context) {
-        form = std::make_unique<TForm1>(view, context);
-        chooser = std::make_unique<TOKRightDlg>(chooserView, *context.dialogs);
-        dezara = std::make_unique<TDezaraDlg>(dezaraView, *context.dialogs);
-        sheet = std::make_unique<SheetDlg>(sheetView, *context.dialogs, *context.clipboard);
-        form->attachOKRightDlg(chooser.get());
-        form->attachDezaraDlg(dezara.get());
-        form->attachSheetDlg(sheet.get());
-    }
+    explicit FakeWindow(const AppContext& context)
+        : forms(std::make_unique<ProgramForms>(FormViews{view, chooserView, dezaraView, sheetView},
+                                               context)) {}
     // Closing: the settings are saved.
-    ~FakeWindow() { form.reset(); }
+    ~FakeWindow() { forms.reset(); }
     FakeWindow(const FakeWindow&) = delete;
     FakeWindow& operator=(const FakeWindow&) = delete;
 };
@@ -151,7 +139,7 @@ protected:
     void close() { window.reset(); }
 
     FakeView& view() { return window->view; }
-    TForm1& form() { return *window->form; }
+    TForm1& form() { return window->forms->form; }
     std::string text(ControlId c) { return view().text(c); }
     void type(ControlId c, std::string_view value) { view().type(c, value); }
     void click(ControlId c) { view().click(c); }

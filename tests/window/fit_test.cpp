@@ -9,21 +9,8 @@ namespace kelm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId size = mainControl("size");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId Algorithm = mainControl("Algorithm");
-constexpr ControlId button2 = mainControl("button2");
-constexpr ControlId res = mainControl("res");
-constexpr ControlId FitNote = mainControl("FitNote");
-constexpr ControlId SheetBtn = mainControl("SheetBtn");
-constexpr ControlId BitBtn1 = mainControl("BitBtn1");
-constexpr ControlId BppNote = mainControl("BppNote");
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId msy = mainControl("msy");
-constexpr ControlId Sheet = sheetControl("Sheet");
-constexpr ControlId CopyBtn = sheetControl("CopyBtn");
+using namespace main_controls;
+using namespace sheet_controls;
 
 const fs::path kDvd = fs::path(KELM_TEST_DATA) / "dvd";
 

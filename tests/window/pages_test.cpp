@@ -6,18 +6,7 @@
 
 namespace kelm::test {
 namespace {
-
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId msy = mainControl("msy");
-constexpr ControlId osx = mainControl("osx");
-constexpr ControlId osy = mainControl("osy");
-constexpr ControlId pg = mainControl("pg");
-constexpr ControlId algo = mainControl("algo");
-constexpr ControlId BitBtn1 = mainControl("BitBtn1");
-constexpr ControlId Res2 = mainControl("Res2");
-constexpr ControlId Res3 = mainControl("Res3");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId ComboBox1 = mainControl("ComboBox1");
+using namespace main_controls;
 
 class Pages : public WindowTest {
 protected:

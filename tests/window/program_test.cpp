@@ -8,6 +8,8 @@
 namespace kelm::test {
 namespace {
 
+using namespace main_controls;
+
 std::vector<std::string> calls;
 std::uint8_t initResult = 1;
 int liveViews = 0;
@@ -100,17 +102,17 @@ TEST_F(Program, HandlerErrorShowsTheBoxAndTheProgramGoesOn) {
     AppContext context = host.context();
     context.shell = &shell;
     FakeWindow window(context);
-    window.view.click(mainControl("Label13"));
+    window.view.click(Label13);
     EXPECT_EQ(host.dialogs.errors, std::vector<std::string>{"No handler for this link."});
-    window.view.type(mainControl("Times"), "1h 45m 30s");
-    window.view.click(mainControl("button2"));
-    EXPECT_EQ(window.view.text(mainControl("res")), "788");
+    window.view.type(Times, "1h 45m 30s");
+    window.view.click(button2);
+    EXPECT_EQ(window.view.text(res), "788");
 }
 
 TEST_F(Program, AboutLinksGoToTheShell) {
     FakeWindow window(host.context());
-    window.view.click(mainControl("Label13"));
-    window.view.click(mainControl("Label14"));
+    window.view.click(Label13);
+    window.view.click(Label14);
     EXPECT_EQ(host.shell.opened,
               (std::vector<std::string>{std::string("mailto:") + kContactEmail, kHomepage}));
     EXPECT_TRUE(host.dialogs.errors.empty());
@@ -118,24 +120,22 @@ TEST_F(Program, AboutLinksGoToTheShell) {
 
 TEST_F(Program, TypingStartsInTheRunningTime) {
     FakeWindow window(host.context());
-    EXPECT_EQ(window.view.focus(), mainControl("Times"));
+    EXPECT_EQ(window.view.focus(), Times);
 }
 
 TEST_F(Program, PageKeysTurnThePagesRoundAndChangeNoValue) {
     FakeWindow window(host.context());
     FakeView& view = window.view;
-    const std::vector<ControlId> pages = {mainControl("TabSheet1"), mainControl("TabSheet2"),
-                                          mainControl("TabSheet5"), mainControl("TabSheet6"),
-                                          mainControl("TabSheet3"), mainControl("TabSheet4")};
-    const ControlId PageControl1 = mainControl("PageControl1");
+    const std::vector<ControlId> pages = {TabSheet1, TabSheet2, TabSheet5,
+                                          TabSheet6, TabSheet3, TabSheet4};
     for (std::size_t step = 1; step <= pages.size(); ++step) {
         view.raise({EventKind::NextPage, {}});
         EXPECT_EQ(view.currentPage(PageControl1), pages[step % pages.size()]);
     }
     view.raise({EventKind::PreviousPage, {}});
     EXPECT_EQ(view.currentPage(PageControl1), pages.back());
-    EXPECT_EQ(view.text(mainControl("audio")), "96");
-    EXPECT_EQ(view.itemIndex(mainControl("ComboBox1")), -1);
+    EXPECT_EQ(view.text(audio), "96");
+    EXPECT_EQ(view.itemIndex(ComboBox1), -1);
 }
 
 } // namespace

@@ -10,32 +10,8 @@ namespace kelm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr ControlId ncd = mainControl("ncd");
-constexpr ControlId size = mainControl("size");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId Algorithm = mainControl("Algorithm");
-constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
-constexpr ControlId osx = mainControl("osx");
-constexpr ControlId osy = mainControl("osy");
-constexpr ControlId pg = mainControl("pg");
-constexpr ControlId algo = mainControl("algo");
-constexpr ControlId AutoCalc = mainControl("AutoCalc");
-constexpr ControlId AutoInsert = mainControl("AutoInsert");
-constexpr ControlId AutoDVD = mainControl("AutoDVD");
-constexpr ControlId AutoDir = mainControl("AutoDir");
-constexpr ControlId SelDrives = mainControl("SelDrives");
-constexpr ControlId DirLevel = mainControl("DirLevel");
-constexpr ControlId Label2 = mainControl("Label2");
-constexpr ControlId Label5 = mainControl("Label5");
-constexpr ControlId Label13 = mainControl("Label13");
-constexpr ControlId Label17 = mainControl("Label17");
-constexpr ControlId Label32 = mainControl("Label32");
-constexpr ControlId DVDFound = mainControl("DVDFound");
-constexpr ControlId button2 = mainControl("button2");
-constexpr ControlId Languages = mainControl("Languages");
-constexpr ControlId RLabel1 = dezaraControl("RLabel1");
-constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
+using namespace main_controls;
+using namespace dezara_controls;
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -87,7 +63,7 @@ TEST_F(SettingsFile, ChoicesSurviveARestart) {
     type(pg, "90");
     click(AutoInsert);
     type(DirLevel, "3");
-    window->dezara->setOptions({2, 0, 0});
+    window->forms->dezara.setOptions({2, 0, 0});
     restart();
     EXPECT_EQ(text(audio), "128");
     EXPECT_EQ(text(size), "not a size");
@@ -354,9 +330,9 @@ TEST_F(SettingsFile, ShippedLanguageCoversEveryControl) {
     restart();
     view().pick(Languages, 1);
     EXPECT_EQ(text(Label2), "Wie viele CDs?");
-    EXPECT_EQ(text(mainControl("Label3")), "zu ");
-    EXPECT_EQ(text(mainControl("Label18")), "Bildgr\xc3\xb6\xc3\x9f"
-                                            "e des Films");
+    EXPECT_EQ(text(Label3), "zu ");
+    EXPECT_EQ(text(Label18), "Bildgr\xc3\xb6\xc3\x9f"
+                             "e des Films");
 }
 
 TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {

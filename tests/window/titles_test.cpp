@@ -9,14 +9,7 @@ namespace kelm::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId msy = mainControl("msy");
-constexpr ControlId res = mainControl("res");
-constexpr ControlId DVDFound = mainControl("DVDFound");
-constexpr ControlId LdButton = mainControl("LdButton");
+using namespace main_controls;
 
 const fs::path kDvd = fs::path(KELM_TEST_DATA) / "dvd";
 using Items = std::vector<std::string>;

@@ -8,7 +8,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId Languages = mainControl("Languages");
+using namespace main_controls;
 // The first row: the captions the program is built with.
 constexpr std::string_view kBuiltIn = "English";
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 // The two values of the table that no control holds.
 constexpr std::string_view kStartFolder = "StartFolder";
 constexpr std::string_view kLanguages = "Languages";
-constexpr ControlId SelDrives = mainControl("SelDrives");
+using namespace main_controls;
 
 // Every row of the settings table names a control of the window (or one of
 // the two values above): a misspelt name does not build.

@@ -6,9 +6,11 @@
 
 namespace kelm {
 
+using namespace main_controls;
+
 void AudioPicker::ComboBox1Change() {
-    if (const auto value = audioValueFromChoice(view_.text(mainControl("ComboBox1")))) {
-        view_.setText(mainControl("audio"), *value);
+    if (const auto value = audioValueFromChoice(view_.text(ComboBox1))) {
+        view_.setText(audio, *value);
     }
 }
 

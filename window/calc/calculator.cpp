@@ -11,19 +11,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId ncd = mainControl("ncd");
-constexpr ControlId size = mainControl("size");
-constexpr ControlId audio = mainControl("audio");
-constexpr ControlId Algorithm = mainControl("Algorithm");
-constexpr ControlId osx = mainControl("osx");
-constexpr ControlId pg = mainControl("pg");
-constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
-constexpr ControlId res = mainControl("res");
-constexpr ControlId Label17 = mainControl("Label17");
-constexpr ControlId FitNote = mainControl("FitNote");
-constexpr ControlId AutoCalc = mainControl("AutoCalc");
-constexpr ControlId AutoInsert = mainControl("AutoInsert");
+using namespace main_controls;
 } // namespace
 
 Calculator::Calculator(FormView& view, Needs needs) : view_(view), needs_(std::move(needs)) {}

@@ -9,14 +9,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId msx = mainControl("msx");
-constexpr ControlId msy = mainControl("msy");
-constexpr ControlId osx = mainControl("osx");
-constexpr ControlId pg = mainControl("pg");
-constexpr ControlId algo = mainControl("algo");
-constexpr ControlId Res2 = mainControl("Res2");
-constexpr ControlId Res3 = mainControl("Res3");
-constexpr ControlId BppNote = mainControl("BppNote");
+using namespace main_controls;
 
 constexpr int kHundredthRule = 1; // item of `algo`
 } // namespace

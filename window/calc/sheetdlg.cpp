@@ -7,8 +7,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId Sheet = sheetControl("Sheet");
-constexpr ControlId CopyBtn = sheetControl("CopyBtn");
+using namespace sheet_controls;
 } // namespace
 
 SheetDlg::SheetDlg(FormView& view, Dialogs& dialogs, Clipboard& clipboard)

@@ -6,9 +6,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId FormatScreen = dezaraControl("FormatScreen");
-constexpr ControlId MovIndex = dezaraControl("MovIndex");
-constexpr ControlId Brightness = dezaraControl("Brightness");
+using namespace dezara_controls;
 } // namespace
 
 TDezaraDlg::TDezaraDlg(FormView& view, Dialogs& dialogs) : view_(view), dialogs_(dialogs) {}

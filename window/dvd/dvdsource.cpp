@@ -12,15 +12,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId Times = mainControl("Times");
-constexpr ControlId DVDFound = mainControl("DVDFound");
-constexpr ControlId LdButton = mainControl("LdButton");
-constexpr ControlId AutoDVD = mainControl("AutoDVD");
-constexpr ControlId SelDrives = mainControl("SelDrives");
-constexpr ControlId AutoDir = mainControl("AutoDir");
-constexpr ControlId SelDirBtn = mainControl("SelDirBtn");
-constexpr ControlId Label32 = mainControl("Label32");
-constexpr ControlId DirLevel = mainControl("DirLevel");
+using namespace main_controls;
 
 // The found-DVD note runs up to "Open IFO".
 constexpr int kFoundNoteRight = kMainForm[LdButton].rect.x - 2;

@@ -6,8 +6,7 @@
 namespace kelm {
 
 namespace {
-constexpr ControlId Directories = chooserControl("Directories");
-constexpr ControlId OKBtn = chooserControl("OKBtn");
+using namespace chooser_controls;
 } // namespace
 
 TOKRightDlg::TOKRightDlg(FormView& view, Dialogs& dialogs) : view_(view), dialogs_(dialogs) {
