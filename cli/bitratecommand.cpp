@@ -3,6 +3,7 @@
 // and with --sheet the sum step by step and whether the file fits the CDs.
 #include "cli/commands.h"
 
+#include "cli/escape.h"
 #include "core/app/settings.h"
 #include "core/calc/bitratesheet.h"
 #include "core/calc/framerate.h"
@@ -84,7 +85,8 @@ Runner addBitrateCommand(CLI::App& app) {
         try {
             const std::optional<std::int32_t> result = computeVideoBitrate(in);
             if (!result) {
-                err << "kelmcalc-cli: --time: '" << in.times << "' gives no running time\n";
+                err << "kelmcalc-cli: --time: '" << escapedName(in.times)
+                    << "' gives no running time\n";
                 return kExitBadInput;
             }
             if (!state->sheet) {
@@ -103,8 +105,8 @@ Runner addBitrateCommand(CLI::App& app) {
             out << intToStr(*result) << '\n' << sheetText(*sheet);
             return kExitOk;
         } catch (const ConvertError& e) {
-            err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": " << e.what()
-                << '\n';
+            err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": "
+                << escapedName(e.what()) << '\n';
         } catch (const CalcError& e) {
             err << "kelmcalc-cli: the calculation has no result in range (" << e.what() << ")\n";
         }

@@ -67,9 +67,9 @@ Runner addDiscoverCommand(CLI::App& app) {
             try {
                 std::rethrow_exception(outcome.error);
             } catch (const ConvertError& e) {
-                err << "kelmcalc-cli: --depth: " << e.what() << '\n';
+                err << "kelmcalc-cli: --depth: " << escapedName(e.what()) << '\n';
             } catch (const std::exception& e) {
-                err << "kelmcalc-cli: " << e.what() << '\n';
+                err << "kelmcalc-cli: " << escapedName(e.what()) << '\n';
             }
             return kExitBadInput;
         }

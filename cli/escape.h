@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names as a terminal may safely show them: a folder named "evil\n.." must
-// print as one line, and escape sequences in a name must not reach the
-// terminal.
+// Names, and messages that quote what was typed, as a terminal may safely
+// show them: a folder named "evil\n.." must print as one line, and escape
+// sequences in a name or a typed value must not reach the terminal.
 #pragma once
 
 #include "platform/dvdimage.h"

@@ -3,6 +3,7 @@
 // bitrate, as the frame-size page shows them.
 #include "cli/commands.h"
 
+#include "cli/escape.h"
 #include "core/app/settings.h"
 #include "core/calc/framesize.h"
 #include "core/common/intconv.h"
@@ -46,8 +47,8 @@ Runner addFrameCommand(CLI::App& app) {
             }
             return kExitOk;
         } catch (const ConvertError& e) {
-            err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": " << e.what()
-                << '\n';
+            err << "kelmcalc-cli: " << optionForField(state->fields, e.field()) << ": "
+                << escapedName(e.what()) << '\n';
         }
         return kExitBadInput;
     };

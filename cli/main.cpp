@@ -3,6 +3,7 @@
 // converted exactly as the window converts them.
 #include "cli/commands.h"
 
+#include "cli/escape.h"
 #include "kelm/buildinfo.h"
 #include "platform/commandline.h"
 
@@ -91,8 +92,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> unknown = app.remaining(true);
         // The message joins them last first; they are named as they were typed.
         std::reverse(unknown.begin(), unknown.end());
+        // The message quotes what was typed.
         std::cerr << "kelmcalc-cli: "
-                  << (unknown.empty() ? e.what() : CLI::ExtrasError(unknown).what()) << '\n';
+                  << escapedName(unknown.empty() ? e.what() : CLI::ExtrasError(unknown).what())
+                  << '\n';
         std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan|discover [options]"
                      "   (--help for more)\n";
         return kExitUsage;

@@ -5,7 +5,9 @@
 #include "cli/escape.h"
 #include "core/common/intconv.h"
 #include "core/dvd/dvdsearch.h"
+#include "platform/pathtext.h"
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -36,11 +38,20 @@ Runner addScanCommand(CLI::App& app) {
             err << "kelmcalc-cli: DIR: the empty text names no folder\n";
             return kExitBadInput;
         }
+        // A mistyped folder must not read as "nothing found".
+        std::error_code ec;
+        const std::filesystem::path start = pathFromBytes(state->dir);
+        if (!std::filesystem::is_directory(start, ec)) {
+            err << "kelmcalc-cli: DIR: '" << escapedName(state->dir)
+                << (std::filesystem::exists(start, ec) ? "' is not a folder\n"
+                                                       : "' does not exist\n");
+            return kExitBadInput;
+        }
         DvdSearch search(state->depth);
         try {
             search.ScanForIfoDirs(state->dir, 0);
         } catch (const ConvertError& e) {
-            err << "kelmcalc-cli: --depth: " << e.what() << '\n';
+            err << "kelmcalc-cli: --depth: " << escapedName(e.what()) << '\n';
             return kExitBadInput;
         }
         for (const std::string& found : search.FoundDirs) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -452,6 +453,16 @@ TEST(CliScan, FoldersInSearchOrder) {
     const auto empty = cli({"scan", ""});
     EXPECT_EQ(empty.status, 1); // not the root folder
     EXPECT_EQ(empty.out, "");
+    // A mistyped folder is an error, not "nothing found".
+    const auto missing = cli({"scan", kDvd + "dvd9"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "kelmcalc-cli: DIR: '" + kDvd + "dvd9' does not exist\n");
+    const auto file = cli({"scan", kDvd + "dvd1/VIDEO_TS/VTS_01_0.IFO", "-0"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.out, "");
+    EXPECT_EQ(file.err,
+              "kelmcalc-cli: DIR: '" + kDvd + "dvd1/VIDEO_TS/VTS_01_0.IFO' is not a folder\n");
 }
 
 TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
@@ -502,6 +513,43 @@ TEST(CliMessages, AnArgumentThatIsNoTextIsAnError) {
     EXPECT_NE(run.err.find("argument 2 is not valid text"), std::string::npos) << run.err;
 }
 #endif
+
+// A message quotes what was typed with its control characters escaped, so a
+// value can neither drive the terminal nor make a second line.
+TEST(CliMessages, TypedValuesAreQuotedWithTheirControlsEscaped) {
+    struct Case {
+        Args args;
+        int status;
+        std::string errHas;
+    };
+    std::vector<Case> cases = {
+        {{"bitrate", "--time", "abc\x1b]0;title\x07"},
+         1,
+         "--time: 'abc\\x1b]0;title\\x07' gives no running time\n"},
+        {{"bitrate", "--time", "1:00", "--cds", "2\x1b[31m"},
+         1,
+         "--cds: '2\\x1b[31m' is not a valid integer value\n"},
+        {{"frame", "--film-width", "7\n20", "--film-height", "576"}, 1, "'7\\n20'"},
+        {{"scan", kDvd, "--depth", "1\x7f"}, 1, "--depth: '1\\x7f'"},
+        {{"discover", "--no-drives", "--start", kDvd, "--depth", "\r1"}, 1, "'\\r1'"},
+        {{"bitrate", "--time", "1", "--method", "v\tbr"}, 2, "v\\tbr not in"},
+        {{"bitrate", "--time", "1", "--b\x1bogus"}, 2, "not expected: --b\\x1bogus\n"},
+    };
+#ifndef _WIN32
+    // A value that is not UTF-8 (Windows gives the program UTF-16 only).
+    cases.push_back(
+        {{"bitrate", "--time", "1:00", "--size", "\xff\xc2\x9b"}, 1, "--size: '\\xff\\xc2\\x9b'"});
+#endif
+    for (const Case& c : cases) {
+        const auto run = cli(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.errHas), std::string::npos) << run.err;
+        EXPECT_TRUE(std::all_of(run.err.begin(), run.err.end(), [](char ch) {
+            return ch == '\n' || (ch >= ' ' && ch <= '~');
+        })) << run.err;
+    }
+}
 
 TEST(CliMessages, HelpAndVersion) {
     const auto help = cli({"--help"});
