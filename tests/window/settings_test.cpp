@@ -36,6 +36,9 @@ TEST_F(SettingsFile, FirstStart) {
     EXPECT_EQ(view().itemIndex(algo), 0);
     EXPECT_TRUE(view().checked(AutoCalc) && view().checked(AutoDir));
     EXPECT_EQ(text(DirLevel), "1");
+    // The built-in captions are shown, and their row says so; as nobody
+    // picked it, no language is saved.
+    EXPECT_EQ(view().itemIndex(Languages), 0);
 #ifdef _WIN32
     const std::string home = "C:\\"; // the default starting folder there
 #else
@@ -367,9 +370,11 @@ TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {
     form().AlgoOptionsClick();
     close();
     EXPECT_TRUE(contains(saved(), "Language=\r\n"));
-    restart(); // nothing applied, nothing selected
+    restart(); // nothing applied: the built-in row is the one selected
     EXPECT_EQ(text(Label2), "How many CD?");
-    EXPECT_EQ(view().itemIndex(Languages), -1);
+    EXPECT_EQ(view().itemIndex(Languages), 0);
+    close();
+    EXPECT_TRUE(contains(saved(), "Language=\r\n"));
 }
 
 TEST_F(SettingsFile, LanguageNameCannotLeaveTheExecutableFolder) {

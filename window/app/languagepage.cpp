@@ -27,6 +27,9 @@ void LanguagePage::listLanguages(const std::string& saved) {
         }
         rows.push_back(shownName(entry.name));
     }
+    if (saved.empty()) {
+        selected = 0;
+    }
     view_.setItems(Languages, rows);
     if (selected >= 0) {
         view_.setItemIndex(Languages, selected);
@@ -55,7 +58,7 @@ std::optional<std::string> LanguagePage::selectedName() const {
     if (const LanguageEntry* entry = selected()) {
         return entry->name;
     }
-    if (builtInSelected()) {
+    if (builtInSelected() && picked_) {
         return std::string(); // saved as no language
     }
     return std::nullopt;
@@ -69,6 +72,7 @@ std::filesystem::path LanguagePage::selectedFile() const {
 }
 
 void LanguagePage::LanguagesClick() {
+    picked_ = true;
     if (builtInSelected()) {
         applyBuiltInCaptions(view_);
         if (programTexts_) {

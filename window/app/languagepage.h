@@ -22,15 +22,19 @@ public:
     // (the starting folder, the found-DVD note) after the built-in ones.
     LanguagePage(FormView& view, LanguagePlaces places, std::function<void()> programTexts);
 
-    // Lists the language files; the entry named exactly `saved` is selected.
+    // Lists the language files; the entry named exactly `saved` is selected,
+    // and the built-in row when no language is saved (its captions are the
+    // ones shown).
     void listLanguages(const std::string& saved);
     // Applies the saved language at start-up, found as the host finds it.
     void applySaved(const std::string& saved);
     // The handler of the list: applies the language picked.
     void LanguagesClick();
 
-    // The selected entry's name (empty for the built-in captions) and the
-    // file its texts come from (empty for none).
+    // The selected entry's name (empty for the built-in captions, once the
+    // user has picked them; nullopt, so nothing is saved, while they are only
+    // selected because no language was saved) and the file its texts come
+    // from (empty for none).
     std::optional<std::string> selectedName() const;
     std::filesystem::path selectedFile() const;
     bool builtInSelected() const;
@@ -42,6 +46,7 @@ private:
     LanguagePlaces places_;
     std::function<void()> programTexts_;
     std::vector<LanguageEntry> entries_; // as listed, after the built-in row
+    bool picked_ = false;                // the user has picked a row
 };
 
 } // namespace kelm
