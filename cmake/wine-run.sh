@@ -3,8 +3,8 @@
 # Runs a Windows program of the build under Wine, for the tests and their
 # discovery. Now and then, on a loaded machine, Wine exits at once with an
 # error status and without starting the program: not a byte of output, where
-# every test program prints its header first. Such a start is counted in
-# $KELM_WINE_RESTARTS (scripts/test-windows prints the count at the end) and
+# every test program prints its header first. Such a start is listed in
+# $KELM_WINE_RESTARTS (scripts/test-windows prints the list at the end) and
 # the program is started once more; any run of the program itself, passing
 # or failing, stands as it is.
 set -u
