@@ -53,12 +53,12 @@ TEST_F(Win32KeysTest, PageKeysTurnThePageFromEveryKindOfControl) {
                 {VK_TAB, {VK_CONTROL, VK_SHIFT}, -1},
                 {VK_PRIOR, {VK_CONTROL}, -1}};
     Win32FormView& view = window->view();
-    const ControlId pages = PageControl1;
     for (const auto& [name, on] : where) {
         const ControlId id = kMainForm.idAt(kMainForm.indexOf(name));
         for (const auto& key : keys) {
             SCOPED_TRACE(std::string(name) + " step " + std::to_string(key.step));
-            view.setCurrentPage(pages, kMainForm.idAt(kMainForm.indexOf(kMainForm[id].parent)));
+            view.setCurrentPage(PageControl1,
+                                kMainForm.idAt(kMainForm.indexOf(kMainForm[id].parent)));
             ASSERT_EQ(page(), on);
             SetFocus(view.handle(id));
             pump();
