@@ -24,10 +24,13 @@ public:
     explicit FakeMeasure(const FormDesign& form) : form_(form) {}
     TextExtent oneLine(ControlId control, std::string_view caption,
                        int fontPixelHeight) const override {
-        const int own = form_[control].font.pixelHeight;
-        const int height = fontPixelHeight > 0 ? fontPixelHeight : own > 0 ? own : 11;
+        const int height = fontPixelHeight > 0 ? fontPixelHeight : this->fontPixelHeight(control);
         const int frame = form_[control].kind == ControlKind::Label ? 0 : 12;
         return {static_cast<int>(caption.size()) * 6 * height / 11 + frame, 13};
+    }
+    int fontPixelHeight(ControlId control) const override {
+        const int own = form_[control].font.pixelHeight;
+        return own > 0 ? own : 11;
     }
     int wrappedHeight(ControlId, std::string_view caption, int width) const override {
         const int perLine = std::max(1, width / 6);
@@ -38,7 +41,7 @@ private:
     const FormDesign& form_;
 };
 
-constexpr std::array<ControlDesign, 6> kRows{
+constexpr std::array<ControlDesign, 8> kRows{
     ControlDesign{.name = "Fits", .rect = {10, 0, 0, 0}},
     ControlDesign{.name = "Fixed", .rect = {10, 20, 60, 13}},
     ControlDesign{.name = "Wraps", .rect = {10, 40, 60, 13}, .wordWrap = true},
@@ -47,8 +50,11 @@ constexpr std::array<ControlDesign, 6> kRows{
     ControlDesign{.name = "Button", .kind = ControlKind::Button, .rect = {70, 80, 40, 25}},
     ControlDesign{.name = "WrapsAtItsFirstWidth", .rect = {10, 110, 0, 0}, .caption = "abcdefghij",
                   .wordWrap = true},
+    // A button with a neighbour on its left, which it may not cover.
+    ControlDesign{.name = "Neighbour", .rect = {10, 130, 60, 26}, .hidden = true},
+    ControlDesign{.name = "Cornered", .kind = ControlKind::Button, .rect = {80, 130, 40, 25}},
 };
-constexpr FormDesign kForm{.key = FormKey::OkBottom, .clientWidth = 120, .clientHeight = 140,
+constexpr FormDesign kForm{.key = FormKey::OkBottom, .clientWidth = 120, .clientHeight = 160,
                            .controls = kRows};
 
 TEST(CaptionFit, AControlGrowsWithinItsParentOrWrapsAndKeepsItsDesignWhereTheTextFits) {
@@ -68,6 +74,7 @@ TEST(CaptionFit, AControlGrowsWithinItsParentOrWrapsAndKeepsItsDesignWhereTheTex
         {"Wraps", "abcdefghijklmnopqrst", {10, 40, 60, 26}, true}, // grows down
         {"Button", "Cancel", {70, 80, 48, 25}, false},              // grows right
         {"Button", "Rechnung!", {54, 80, 66, 25}, false},           // moves left at the edge
+        {"Cornered", "Sheet", {78, 130, 42, 25}, false},            // moves left 2 pixels
         {"WrapsAtItsFirstWidth", "abcdefghijklmno", {10, 110, 60, 26}, true},
     };
     for (const auto& c : cases) {
@@ -89,6 +96,12 @@ TEST(CaptionFit, ATitleWithAMaximumWidthShrinksItsFont) {
     EXPECT_EQ(shrunk.fontPixelHeight, 11);
     EXPECT_LE(shrunk.rect.width, 60);
     EXPECT_EQ(fitCaption(kForm, title, std::string(40, 'x'), measure, 120).fontPixelHeight, 8);
+
+    // A button with no room left beside it: as wide as it may be, a smaller font.
+    const FittedCaption cornered =
+        fitCaption(kForm, kForm.idAt(kForm.indexOf("Cornered")), "Rechnung", measure, 120);
+    EXPECT_EQ(cornered.rect, (Rect{71, 130, 49, 25}));
+    EXPECT_EQ(cornered.fontPixelHeight, 8); // 8 characters and the frame in 49 pixels
 }
 
 TEST(FontFaces, AStandInKeepsThePitch) {

@@ -14,8 +14,9 @@ constexpr int kSmallestFont = 8;
 // The height of the font that shows `caption` on one line within `width`:
 // straight to the height that should fit, then down a pixel while it does not.
 int shrunkFont(ControlId control, std::string_view caption, const CaptionMeasure& measure,
-               int width, int designHeight) {
+               int width) {
     const int wide = measure.oneLine(control, caption, 0).width;
+    const int designHeight = measure.fontPixelHeight(control);
     if (wide <= width || designHeight <= 0) {
         return 0;
     }
@@ -24,6 +25,24 @@ int shrunkFont(ControlId control, std::string_view caption, const CaptionMeasure
         --height;
     }
     return height;
+}
+
+// How far left a control may move: to the right edge of the nearest control
+// of a designed width on its left at its height (hidden ones too: they may
+// show), else to its parent's edge.
+int freeLeftEdge(const FormDesign& form, ControlId control) {
+    const ControlDesign& design = form[control];
+    const Rect& r = design.rect;
+    int edge = 0;
+    for (const ControlDesign& other : form.controls) {
+        const Rect& o = other.rect;
+        const bool beside = &other != &design && other.parent == design.parent && o.width > 0 &&
+                            o.x + o.width <= r.x && o.y < r.y + r.height && r.y < o.y + o.height;
+        if (beside) {
+            edge = std::max(edge, o.x + o.width + 1);
+        }
+    }
+    return edge;
 }
 
 } // namespace
@@ -38,13 +57,16 @@ FittedCaption fitCaption(const FormDesign& form, ControlId control, std::string_
     }
     const int room = std::max(1, roomWidth - rect.x);
     if (design.kind != ControlKind::Label) {
-        // Buttons and check boxes: wider when the caption needs it, kept
-        // inside their parent by moving left.
-        const TextExtent need = measure.oneLine(control, caption, 0);
-        rect.width = std::max(rect.width, need.width);
+        // Buttons and check boxes: wider when the caption needs it, right up
+        // to the parent's edge, then left as far as nothing stands there;
+        // where that is not room enough their font shrinks.
+        const int need = measure.oneLine(control, caption, 0).width;
+        const int left = std::min(rect.x, freeLeftEdge(form, control));
+        rect.width = std::max(rect.width, need);
         if (rect.x + rect.width > roomWidth) {
-            rect.x = std::max(0, roomWidth - rect.width);
-            rect.width = std::min(rect.width, roomWidth);
+            rect.x = std::max(left, roomWidth - rect.width);
+            rect.width = std::min(rect.width, roomWidth - rect.x);
+            fitted.fontPixelHeight = shrunkFont(control, caption, measure, rect.width);
         }
         return fitted;
     }
@@ -55,7 +77,7 @@ FittedCaption fitCaption(const FormDesign& form, ControlId control, std::string_
     }
     if (design.maxWidth > 0) {
         fitted.fontPixelHeight =
-            shrunkFont(control, caption, measure, design.maxWidth, design.font.pixelHeight);
+            shrunkFont(control, caption, measure, design.maxWidth);
         const TextExtent size = measure.oneLine(control, caption, fitted.fontPixelHeight);
         rect.width = std::min(size.width, design.maxWidth);
         rect.height = size.height;
