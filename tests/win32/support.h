@@ -157,7 +157,7 @@ struct Win32Window {
     void close() { forms.reset(); }
     HWND main() const { return frontEnd.mainWindow(); }
     HWND control(std::string_view name) const {
-        return view().handle(kMainForm.idAt(kMainForm.indexOf(name)));
+        return view().hwndOf(kMainForm.idAt(kMainForm.indexOf(name)));
     }
     Win32FormView& view() const { return static_cast<Win32FormView&>(mainView); }
     Win32FormView& dialogView(FormView& view) const { return static_cast<Win32FormView&>(view); }
