@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -70,6 +72,9 @@ public:
     TextExtent oneLine(ControlId control, std::string_view caption,
                        int fontPixelHeight) const override {
         QWidget* widget = view_.widget(control);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            return buttonNeeds(button, shown(control, caption), fontPixelHeight);
+        }
         const QSize size = measuredWith(widget, shown(control, caption), fontPixelHeight, false,
                                         [widget] { return widget->sizeHint(); });
         return {size.width(), size.height()};
@@ -87,6 +92,24 @@ public:
     }
 
 private:
+    // A push button's text and picture with the style's frame round them
+    // (its size hint holds a smallest width of the style's, which no text needs).
+    static TextExtent buttonNeeds(QPushButton* button, const QString& text, int fontPixelHeight) {
+        QFont font = button->font();
+        if (fontPixelHeight > 0) {
+            font.setPixelSize(fontPixelHeight);
+        }
+        const QSize textSize = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+        int width = textSize.width();
+        int height = textSize.height();
+        if (!button->icon().isNull()) {
+            width += button->iconSize().width() + 4;
+            height = std::max(height, button->iconSize().height());
+        }
+        const QSize chrome = pushButtonChrome(button);
+        return {width + chrome.width(), height + chrome.height()};
+    }
+
     QString shown(ControlId control, std::string_view caption) const {
         if (view_.design()[control].kind == ControlKind::Label) {
             return qtText(caption);
@@ -101,6 +124,15 @@ private:
 };
 
 } // namespace
+
+QSize pushButtonChrome(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(0, 0), button->size());
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->size() - contents.size();
+}
 
 QtFormView::QtFormView(const FormDesign& form, QWidget* window)
     : form_(form), window_(window), captions_(form.controls.size()),

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QTimer;
+class QPushButton;
 
 namespace kelm {
 
@@ -86,5 +87,9 @@ private:
     EventHandler* handler_ = nullptr;
     QTimer* timer_ = nullptr;
 };
+
+// What a push button's style draws round its text and picture: the frame
+// and margins, as its size less the room of its contents.
+QSize pushButtonChrome(const QPushButton* button);
 
 } // namespace kelm

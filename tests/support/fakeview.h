@@ -58,7 +58,19 @@ public:
     const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
     std::string text(ControlId c) const override { return at(c).text; }
-    void setText(ControlId c, std::string_view text) override { at(c).text = text; }
+    void setText(ControlId c, std::string_view text) override {
+        switch (kindOf(c)) {
+        case ControlKind::ListCombo: // its text is its item's
+        case ControlKind::ListBox:
+        case ControlKind::CheckList:
+        case ControlKind::Picture:
+        case ControlKind::Bevel:
+        case ControlKind::Tabs:
+            return;
+        default:
+            at(c).text = text;
+        }
+    }
     std::vector<std::string> items(ControlId c) const override { return at(c).items; }
     void setItems(ControlId c, const std::vector<std::string>& items) override {
         State& s = at(c);

@@ -140,8 +140,9 @@ struct Win32Window {
     FormView& sheetView;
     std::unique_ptr<ProgramForms> forms;
 
-    explicit Win32Window(const AppContext& context)
-        : mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
+    // `dpi`: the scale of its windows (0: the screen's).
+    explicit Win32Window(const AppContext& context, int dpi = 0)
+        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
           forms(std::make_unique<ProgramForms>(
               FormViews{mainView, chooserView, dezaraView, sheetView}, context)) {}

@@ -24,7 +24,8 @@ class FormWindow;
 
 class Win32FrontEnd final : public FrontEnd {
 public:
-    Win32FrontEnd();
+    // `dpi`: the scale of every window (0: the screen's).
+    explicit Win32FrontEnd(int dpi = 0);
     ~Win32FrontEnd() override;
     Win32FrontEnd(const Win32FrontEnd&) = delete;
     Win32FrontEnd& operator=(const Win32FrontEnd&) = delete;
@@ -43,6 +44,7 @@ public:
 private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     HWND main_ = nullptr;
+    int dpi_ = 0;
 };
 
 } // namespace kelm

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace kelm {
 
@@ -239,11 +240,67 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
+namespace {
+
+// How far the text's ink reaches when drawn on one line with `format`: a
+// glyph may overhang its advance, and under Wine the glyphs land up to 2 %
+// further right than the text's extent says. Drawn black on white into a
+// bitmap of our own, the last column with ink is counted.
+int inkWidth(HDC like, HFONT font, const std::wstring& text, SIZE extent, UINT format) {
+    const int width = extent.cx + extent.cx / 16 + extent.cy + 8;
+    const int height = std::max<int>(extent.cy, 1);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(like);
+    if (bitmap == nullptr || dc == nullptr || bits == nullptr) {
+        if (dc != nullptr) {
+            DeleteDC(dc);
+        }
+        if (bitmap != nullptr) {
+            DeleteObject(bitmap);
+        }
+        return extent.cx;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format | DT_SINGLELINE);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int ink = 0;
+    for (int x = width - 1; x >= 0 && ink == 0; --x) {
+        for (int y = 0; y < height; ++y) {
+            if ((pixels[y * width + x] & 0xFFFFFFU) != 0xFFFFFFU) {
+                ink = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return ink;
+}
+
+} // namespace
+
 SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth, bool prefix) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
-    UINT format = DT_CALCRECT | DT_EXPANDTABS | (prefix ? 0U : DT_NOPREFIX);
+    const UINT drawn = DT_EXPANDTABS | (prefix ? 0U : DT_NOPREFIX);
+    UINT format = DT_CALCRECT | drawn;
     if (wrapWidth > 0) {
         format |= DT_WORDBREAK;
     }
@@ -254,9 +311,13 @@ SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidt
     } else {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     }
+    SIZE size{rect.right - rect.left, rect.bottom - rect.top};
+    if (wrapWidth == 0 && !text.empty()) {
+        size.cx = std::max<LONG>(size.cx, inkWidth(dc, font, text, size, drawn));
+    }
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-    return {rect.right - rect.left, rect.bottom - rect.top};
+    return size;
 }
 
 Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
