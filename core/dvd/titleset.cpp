@@ -331,7 +331,7 @@ TitleSetInfo readTitleSetInfo(ByteSource& source) {
     const std::size_t count = be16(&header[0]);
     const std::vector<std::uint8_t> pointers =
         readOrFail(source, table + kPgciHeader, count * kSearchPointerSize,
-                   "the search pointers of its chain table (VTS_PGCI)");
+                   "its table of chain search pointers (VTS_PGCI)");
     set.chains.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t offset = be32(&pointers[i * kSearchPointerSize + 4]);
