@@ -8,24 +8,60 @@ namespace kelm {
 
 namespace {
 
+// What people read and what scripts read for one value, side by side.
+struct Words {
+    std::string_view name;
+    std::string_view token;
+};
+
 template <typename Enum, std::size_t N>
-std::string_view pick(const std::array<std::string_view, N>& words, Enum value) {
+const Words& wordsOf(const std::array<Words, N>& table, Enum value) {
+    static constexpr Words kNone{};
     const auto index = static_cast<std::size_t>(value);
-    return index < N ? words[index] : std::string_view();
+    return index < N ? table[index] : kNone;
 }
+
+// In the order of the enumerations' values.
+constexpr std::array<Words, 6> kAudioFormats{{{"AC3", "ac3"},
+                                              {"MPEG", "mpeg1"},
+                                              {"MPEG-2", "mpeg2"},
+                                              {"LPCM", "lpcm"},
+                                              {"DTS", "dts"},
+                                              {"SDDS", "sdds"}}};
+constexpr std::array<Words, 6> kAudioKinds{
+    {{"", "unspecified"},
+     {"normal", "normal"},
+     {"visually impaired", "visuallyImpaired"},
+     {"director's comments", "directorsComments"},
+     {"alternate director's comments", "alternateDirectorsComments"},
+     {"reserved kind", "reserved"}}};
+constexpr std::array<Words, 12> kSubtitleKinds{
+    {{"", "unspecified"},
+     {"normal", "normal"},
+     {"large", "large"},
+     {"for children", "children"},
+     {"captions", "normalCaptions"},
+     {"large captions", "largeCaptions"},
+     {"captions for children", "childrenCaptions"},
+     {"forced", "forced"},
+     {"director's comments", "directorsComments"},
+     {"large director's comments", "largeDirectorsComments"},
+     {"director's comments for children", "childrenDirectorsComments"},
+     {"reserved kind", "reserved"}}};
+constexpr std::array<Words, 4> kDisplayModes{
+    {{"pan & scan or letterbox on 4:3", "panScanAndLetterbox"},
+     {"pan & scan on 4:3", "panScan"},
+     {"letterbox on 4:3", "letterbox"},
+     {"", "none"}}};
 
 } // namespace
 
 std::string_view audioFormatName(AudioFormat format) {
-    static constexpr std::array<std::string_view, 6> kNames{"AC3",  "MPEG", "MPEG-2",
-                                                            "LPCM", "DTS",  "SDDS"};
-    return pick(kNames, format);
+    return wordsOf(kAudioFormats, format).name;
 }
 
 std::string_view audioFormatToken(AudioFormat format) {
-    static constexpr std::array<std::string_view, 6> kTokens{"ac3",  "mpeg1", "mpeg2",
-                                                             "lpcm", "dts",   "sdds"};
-    return pick(kTokens, format);
+    return wordsOf(kAudioFormats, format).token;
 }
 
 std::string channelLayout(int channels) {
@@ -44,55 +80,19 @@ std::string audioTrackText(const AudioStream& stream) {
 }
 
 std::string_view audioKindName(AudioKind kind) {
-    static constexpr std::array<std::string_view, 6> kNames{"",
-                                                            "normal",
-                                                            "visually impaired",
-                                                            "director's comments",
-                                                            "alternate director's comments",
-                                                            "reserved kind"};
-    return pick(kNames, kind);
+    return wordsOf(kAudioKinds, kind).name;
 }
 
 std::string_view audioKindToken(AudioKind kind) {
-    static constexpr std::array<std::string_view, 6> kTokens{"unspecified",
-                                                             "normal",
-                                                             "visuallyImpaired",
-                                                             "directorsComments",
-                                                             "alternateDirectorsComments",
-                                                             "reserved"};
-    return pick(kTokens, kind);
+    return wordsOf(kAudioKinds, kind).token;
 }
 
 std::string_view subtitleKindName(SubtitleKind kind) {
-    static constexpr std::array<std::string_view, 12> kNames{"",
-                                                             "normal",
-                                                             "large",
-                                                             "for children",
-                                                             "captions",
-                                                             "large captions",
-                                                             "captions for children",
-                                                             "forced",
-                                                             "director's comments",
-                                                             "large director's comments",
-                                                             "director's comments for children",
-                                                             "reserved kind"};
-    return pick(kNames, kind);
+    return wordsOf(kSubtitleKinds, kind).name;
 }
 
 std::string_view subtitleKindToken(SubtitleKind kind) {
-    static constexpr std::array<std::string_view, 12> kTokens{"unspecified",
-                                                              "normal",
-                                                              "large",
-                                                              "children",
-                                                              "normalCaptions",
-                                                              "largeCaptions",
-                                                              "childrenCaptions",
-                                                              "forced",
-                                                              "directorsComments",
-                                                              "largeDirectorsComments",
-                                                              "childrenDirectorsComments",
-                                                              "reserved"};
-    return pick(kTokens, kind);
+    return wordsOf(kSubtitleKinds, kind).token;
 }
 
 std::string_view standardName(VideoStandard standard) {
@@ -104,15 +104,11 @@ std::string_view aspectName(AspectRatio aspect) {
 }
 
 std::string_view displayModesName(DisplayModes modes) {
-    static constexpr std::array<std::string_view, 4> kNames{
-        "pan & scan or letterbox on 4:3", "pan & scan on 4:3", "letterbox on 4:3", ""};
-    return pick(kNames, modes);
+    return wordsOf(kDisplayModes, modes).name;
 }
 
 std::string_view displayModesToken(DisplayModes modes) {
-    static constexpr std::array<std::string_view, 4> kTokens{"panScanAndLetterbox", "panScan",
-                                                             "letterbox", "none"};
-    return pick(kTokens, modes);
+    return wordsOf(kDisplayModes, modes).token;
 }
 
 std::string durationText(std::int64_t ticks) {

@@ -4,11 +4,7 @@
 #include "core/dvd/dvdsearch.h"
 #include "core/dvd/titleloader.h"
 #include "platform/dvdimage.h"
-#include "platform/nameorder.h"
 #include "platform/pathtext.h"
-#include "platform/wildcard.h"
-
-#include <algorithm>
 
 namespace kelm {
 
@@ -41,14 +37,7 @@ std::vector<TitleSetFile> readImageTitleSets(const std::filesystem::path& image)
     if (!disc) {
         return sets;
     }
-    std::vector<ImageEntry> files = disc->files("VIDEO_TS");
-    std::erase_if(files, [](const ImageEntry& file) {
-        return !matchesPattern(file.name, kTitleFilePattern);
-    });
-    std::sort(files.begin(), files.end(), [](const ImageEntry& a, const ImageEntry& b) {
-        return nameOrderLess(a.name, b.name);
-    });
-    for (const ImageEntry& file : files) {
+    for (const ImageEntry& file : imageTitleFiles(*disc)) {
         const std::optional<std::vector<std::uint8_t>> bytes = disc->read(file);
         if (!bytes) {
             sets.push_back({file.name, std::nullopt, "it is larger than any title-set file"});
