@@ -243,6 +243,9 @@ TEST_F(TitleSetFolders, AChainEnablesItsStreams) {
     EXPECT_EQ(set.chains[1].audio, (std::vector<int>{0, 1}));
     EXPECT_EQ(titleDetails(set, 0), "3 chapters, 4:3, 1 audio: en AC3 2.0");
 
+#ifdef _WIN32
+    GTEST_SKIP() << "lsdvd, a Linux program, judges this on Linux";
+#else
     const fs::path lsdvdProgram = "/usr/bin/lsdvd";
     std::error_code ec;
     if (!fs::exists(lsdvdProgram, ec)) {
@@ -256,6 +259,7 @@ TEST_F(TitleSetFolders, AChainEnablesItsStreams) {
     EXPECT_EQ(tracks.list[0]["audio"].list[0]["langcode"].text, "en");
     // lsdvd counts the one subtitle stream but shows the wrong one's entry.
     EXPECT_EQ(tracks.list[0]["subp"].list.size(), 1u);
+#endif
 }
 
 // The later angles of an angle block play instead of the first, not after it.
