@@ -37,6 +37,7 @@ constexpr std::array kEventTable{
     Binding{Label14, EventKind::Click, &TForm1::Label14Click},
     Binding{Languages, EventKind::Change, &TForm1::LanguagesClick},
     Binding{SheetBtn, EventKind::Click, &TForm1::SheetBtnClick},
+    Binding{Times, EventKind::Change, &TForm1::TimesChange},
 };
 
 // The pages in tab order.
@@ -238,7 +239,13 @@ void TForm1::ComboBox1Change() {
     guarded([this] { audio_.ComboBox1Change(); });
 }
 
+void TForm1::TimesChange() {
+    guarded([this] { dvd_.TimesChange(); });
+}
+
 void TForm1::Timer1Timer() {
+    // A running time typed over a title's text is no longer that title.
+    guarded([this] { dvd_.followTimesText(); });
     if (sheetDlg_ != nullptr && sheetDlg_->isOpen()) {
         return; // what the sheet's Copy put on the clipboard stays there
     }

@@ -74,6 +74,8 @@ public:
     void AlgorithmChange();
     // Ours: the calculation sheet of what the calculator holds now.
     void SheetBtnClick();
+    // Ours: an item of `Times` picked; the title note follows it.
+    void TimesChange();
 
 private:
     void FormCreate();
