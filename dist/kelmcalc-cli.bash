@@ -4,11 +4,11 @@ _kelmcalc_cli() {
     local cur prev words cword
     _init_completion || return
 
-    local commands="bitrate frame titles scan discover"
+    local commands="bitrate frame titles streams scan discover"
     local command="" word
     for word in "${words[@]:1:cword-1}"; do
         case "$word" in
-            bitrate | frame | titles | scan | discover) command="$word"; break ;;
+            bitrate | frame | titles | streams | scan | discover) command="$word"; break ;;
         esac
     done
 
@@ -35,6 +35,12 @@ _kelmcalc_cli() {
                 COMPREPLY=($(compgen -W "--help" -- "$cur"))
             else
                 _filedir '@(ifo|IFO)'
+            fi ;;
+        streams)
+            if [[ "$cur" == -* ]]; then
+                COMPREPLY=($(compgen -W "--json --help" -- "$cur"))
+            else
+                _filedir '@(ifo|IFO|iso|ISO)'
             fi ;;
         scan)
             if [[ "$cur" == -* ]]; then

@@ -7,14 +7,17 @@ BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
-    fonts-liberation2)
+    fonts-liberation2 nlohmann-json3-dev)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
-# genisoimage makes the DVD images the tests read.
-TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
+# genisoimage makes the DVD images the tests read; ffmpeg, dvdauthor (with
+# spumux) author the test DVDs, lsdvd and ffprobe (ffmpeg) judge them.
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage ffmpeg dvdauthor lsdvd)
 # The Windows build and its tests under Wine; the build makes the test DVD
-# images with genisoimage on this host, rsvg-convert and icotool the window's
-# icons, nsis the installer.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage librsvg2-bin icoutils nsis)
+# images with genisoimage and authors the test DVDs (ffmpeg, dvdauthor, lsdvd)
+# on this host, rsvg-convert and icotool the window's icons, nsis the
+# installer.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage ffmpeg dvdauthor lsdvd
+    librsvg2-bin icoutils nsis)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 

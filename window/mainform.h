@@ -78,6 +78,9 @@ inline constexpr auto kRows = std::to_array<ControlDesign>({
     {.name = "audio", .kind = K::EditCombo, .parent = "TabSheet1", .rect = {0, 152, 145, 21},
      .caption = "96", .items = items::kAudioRates, .background = colours::kFuchsia,
      .font = fonts::kBold},
+    // Ours: what the title in `Times` holds (chapters, aspect, audio tracks).
+    {.name = "TitleNote", .parent = "TabSheet1", .rect = {0, 180, 369, 13},
+     .textColour = colours::kNavy},
     {.name = "Label15", .parent = "TabSheet1", .rect = {88, 216, 0, 0}, .caption = "Algorithm",
      .translatable = true},
     {.name = "Algorithm", .kind = K::ListCombo, .parent = "TabSheet1",
@@ -266,6 +269,7 @@ inline constexpr ControlId button2 = mainControl("button2");
 inline constexpr ControlId res = mainControl("res");
 inline constexpr ControlId SheetBtn = mainControl("SheetBtn");
 inline constexpr ControlId FitNote = mainControl("FitNote");
+inline constexpr ControlId TitleNote = mainControl("TitleNote");
 inline constexpr ControlId Label17 = mainControl("Label17");
 inline constexpr ControlId Label18 = mainControl("Label18");
 inline constexpr ControlId msx = mainControl("msx");

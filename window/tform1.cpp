@@ -52,6 +52,7 @@ TForm1::TForm1(FormView& view, const AppContext& context)
           {Label14, EventKind::Click, std::bind_front(&TForm1::Label14Click, this)},
           {Languages, EventKind::Change, std::bind_front(&LanguagePage::LanguagesClick, &language_)},
           {SheetBtn, EventKind::Click, std::bind_front(&TForm1::SheetBtnClick, this)},
+          {Times, EventKind::Change, std::bind_front(&DvdSource::TimesChange, &dvd_)},
       } {
     view_.setEventHandler(this);
     view_.startTimer(kTimer1IntervalMs);
@@ -172,6 +173,8 @@ void TForm1::Label14Click() {
 }
 
 void TForm1::Timer1Timer() {
+    // A running time typed over a title's text is no longer that title.
+    runGuarded(*context_.dialogs, [this] { dvd_.followTimesText(); });
     if (sheetDlg_ != nullptr && sheetDlg_->isOpen()) {
         return; // what the sheet's Copy put on the clipboard stays there
     }

@@ -66,6 +66,7 @@ public:
     void FormActivate();
     // Ours: the calculation sheet of what the calculator holds now.
     void SheetBtnClick();
+    // Ours: an item of `Times` picked; the title note follows it.
 
 private:
     void FormCreate();

@@ -116,4 +116,15 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
     }
 }
 
+std::vector<ImageEntry> imageTitleFiles(DvdImage& image) {
+    std::vector<ImageEntry> files = image.files("VIDEO_TS");
+    std::erase_if(files, [](const ImageEntry& file) {
+        return !matchesPattern(file.name, kTitleFilePattern);
+    });
+    std::sort(files.begin(), files.end(), [](const ImageEntry& a, const ImageEntry& b) {
+        return nameOrderLess(a.name, b.name);
+    });
+    return files;
+}
+
 } // namespace kelm

@@ -6,6 +6,7 @@
 // path without one.
 #pragma once
 
+#include "platform/dvdimage.h"
 #include "platform/filesearch.h"
 
 #include <filesystem>
@@ -37,6 +38,11 @@ std::string titleFolderOf(const std::string& dir);
 // regular files (or links to them) whose names match "vts*.ifo". A FIFO, a
 // device or a dangling link so named is none.
 std::vector<std::string> ifoFileNames(const std::string& dir);
+
+// The title files of a DVD image's VIDEO_TS folder, as ifoFileNames lists a
+// folder's: named "vts*.ifo", in name order with case ignored. None when the
+// image has no such folder; DvdImageError when it is damaged.
+std::vector<ImageEntry> imageTitleFiles(DvdImage& image);
 
 class DvdSearch {
 public:

@@ -92,16 +92,8 @@ std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, Title
     if (!disc) {
         return sets;
     }
-    // The title files as a folder's are taken: matching "vts*.ifo", in name
-    // order with case ignored; read one at a time.
-    std::vector<ImageEntry> files = disc->files("VIDEO_TS");
-    std::erase_if(files, [](const ImageEntry& file) {
-        return !matchesPattern(file.name, kTitleFilePattern);
-    });
-    std::sort(files.begin(), files.end(), [](const ImageEntry& a, const ImageEntry& b) {
-        return nameOrderLess(a.name, b.name);
-    });
-    for (const ImageEntry& file : files) {
+    // The title files as a folder's are taken, read one at a time.
+    for (const ImageEntry& file : imageTitleFiles(*disc)) {
         const std::optional<std::vector<std::uint8_t>> bytes = disc->read(file);
         sets.push_back(bytes ? loadIfoTitles(*bytes, store) : IfoTitles{});
     }

@@ -23,6 +23,11 @@ bool titleTextLess(std::string_view a, std::string_view b);
 // given.
 void insertTitles(std::vector<std::string>& items, std::vector<std::string> texts);
 
+// The same, with a value kept beside each item: `values` beside `items`,
+// `added` beside `texts` (as many of each).
+void insertTitles(std::vector<std::string>& items, std::vector<std::string>& values,
+                  std::vector<std::string> texts, std::vector<std::string> added);
+
 struct PictureSize {
     std::int32_t width = 0;
     std::int32_t height = 0;

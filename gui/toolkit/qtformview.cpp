@@ -233,6 +233,7 @@ void QtFormView::connectEvents(ControlId control) {
         });
         break;
     case ControlKind::ListCombo:
+    case ControlKind::EditCombo:
         // activated: changes made by the user only.
         connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, control] {
             raise({EventKind::Change, control});

@@ -47,10 +47,10 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
     };
     const Page pages[] = {
         {"TabSheet1",
-         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",  "ncd",       "Label3",
-          "size",    "Label4", "Label5",   "audio",    "Label15", "Algorithm", "AlgoOptions",
-          "button2", "Label6", "res",      "Label17",  "Label7",  "Label16",   "Image2",
-          "Image3",  "Image4", "SheetBtn", "FitNote"}},
+         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",   "ncd",       "Label3",
+          "size",    "Label4", "Label5",   "audio",    "Label15",  "Algorithm", "AlgoOptions",
+          "button2", "Label6", "res",      "Label17",  "Label7",   "Label16",   "Image2",
+          "Image3",  "Image4", "SheetBtn", "FitNote",  "TitleNote"}},
         {"TabSheet2",
          {"Label18", "msx",     "Label22", "msy",     "Label8", "Label19", "osx",     "Label24",
           "osy",     "Label20", "pg",      "Label21", "algo",   "BitBtn1", "Label25", "Res2",
@@ -71,7 +71,7 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
 }
 
 TEST(Forms, TranslatableCaptions) {
-    // Every label, check box and button of the main window but the note the
+    // Every label, check box and button of the main window but the notes the
     // program writes itself, and the labels of the Dezara dialog; nothing of
     // the chooser.
     std::size_t main = 0;
@@ -79,7 +79,8 @@ TEST(Forms, TranslatableCaptions) {
         const bool captioned = c.kind == ControlKind::Label || c.kind == ControlKind::CheckBox ||
                                c.kind == ControlKind::Button ||
                                c.kind == ControlKind::PictureButton;
-        EXPECT_EQ(c.translatable, captioned && c.name != "BppNote") << c.name;
+        EXPECT_EQ(c.translatable, captioned && c.name != "BppNote" && c.name != "TitleNote")
+            << c.name;
         main += c.translatable ? 1 : 0;
     }
     EXPECT_EQ(main, 42u + 2u); // the design's, and the sheet's button and warning

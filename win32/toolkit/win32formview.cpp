@@ -280,6 +280,7 @@ void Win32FormView::notify(ControlId control, int code) {
         }
         break;
     case ControlKind::ListCombo:
+    case ControlKind::EditCombo:
         if (code == CBN_SELCHANGE) {
             raise({EventKind::Change, control});
         }

@@ -111,6 +111,15 @@ void DvdSource::showTitles(const TitleList::Loaded& loaded) {
     if (loaded.picture && needs_.setPictureSize) {
         needs_.setPictureSize(*loaded.picture);
     }
+    titleNote_.show(titles_, titles_.selected());
+}
+
+void DvdSource::TimesChange() {
+    titleNote_.show(titles_, view_.itemIndex(Times));
+}
+
+void DvdSource::followTimesText() {
+    titleNote_.follow(titles_);
 }
 
 void DvdSource::LoadIfoFile(const std::filesystem::path& file, bool clear) {

@@ -11,6 +11,7 @@
 #include "core/dvd/discovery.h"
 #include "core/dvd/titlelist.h"
 #include "platform/drives.h"
+#include "window/dvd/titlenote.h"
 #include "window/host.h"
 
 #include <filesystem>
@@ -43,6 +44,10 @@ public:
     void AutoDVDClick();
     void AutoDirClick();
     void SelDirBtnClick();
+    // Ours: the user picked an item of `Times`; the timer's tick (the text
+    // may have been typed). Both keep the title note on the title shown.
+    void TimesChange();
+    void followTimesText();
     // The first activation: the chooser when several folders were found,
     // then the found-DVD note. Later calls do nothing.
     void FormActivate(TOKRightDlg* chooser);
@@ -77,7 +82,8 @@ private:
 
     FormView& view_;
     Needs needs_;
-    TitleList titles_;
+    TitleList titles_{TitleList::Details::Read};
+    TitleDetailsNote titleNote_{view_};
     std::vector<std::string> drives_; // bytes, in list order
     std::string startFolder_;         // bytes
     DiscoveryOutcome discovery_;      // of the start-up search
