@@ -87,6 +87,9 @@ void TForm1::handle(const Event& event) {
     case EventKind::PreviousPage:
         handler = [this, step = event.kind == EventKind::NextPage ? 1 : -1] {
             view_.setCurrentPage(PageControl1, steppedPage(view_, PageControl1, step));
+            // Typing goes on in the new page: its first control, or the tab
+            // strip on a page with none.
+            view_.setFocus(nextTabStop(view_, PageControl1, true).value_or(PageControl1));
         };
         break;
     case EventKind::Click:

@@ -200,6 +200,18 @@ TEST_F(Keyboard, EnterOnTheMainWindowPressesTheFocusedButtonElseThePagesDefault)
     EXPECT_EQ(text(Res2), "600 x 432");
 }
 
+TEST_F(Keyboard, ThePageKeysTakeTheFocusToTheNewPage) {
+    view().setFocus(Times);
+    std::vector<std::string> focused;
+    for (int i = 0; i < 6; ++i) {
+        view().raise({EventKind::NextPage, {}});
+        focused.emplace_back(kMainForm[*view().focus()].name);
+    }
+    // The About page has no control: the tab strip, and on from there.
+    EXPECT_EQ(focused, (std::vector<std::string>{"msx", "ComboBox1", "AutoCalc", "PageControl1",
+                                                 "Languages", "Times"}));
+}
+
 TEST_F(Keyboard, TheDefaultFrameFollowsTheFocus) {
     using namespace dezara_controls;
     const FakeView& d = window->dezaraView;

@@ -222,7 +222,12 @@ HWND Win32FormView::takePendingFocus() {
 }
 
 HWND Win32FormView::firstTabStop() const {
-    const std::optional<ControlId> first = nextTabStop(*this, std::nullopt, true);
+    // The first control of the page shown rather than the tab strip, where
+    // typing would go nowhere.
+    std::optional<ControlId> first = nextTabStop(*this, std::nullopt, true);
+    if (first && form_[*first].kind == ControlKind::Tabs) {
+        first = nextTabStop(*this, first, true);
+    }
     return first ? hwndOf(*first) : nullptr;
 }
 

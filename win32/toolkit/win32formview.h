@@ -49,7 +49,8 @@ public:
     // The control the program gave the focus while the window was hidden or
     // inactive, once; null for none.
     HWND takePendingFocus();
-    // The first control Tab stops at; null for none.
+    // Where the focus goes in a window that had none: the first control Tab
+    // stops at on the page shown; null for none.
     HWND firstTabStop() const;
     // Puts the default frame where the key rules say for the focus now, and
     // gives the id of the button that has it.

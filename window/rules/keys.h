@@ -14,7 +14,9 @@
 //   table's row order, wrapping at the ends: on a form with pages, the tab
 //   strip is one stop and then the controls of the page shown, as the
 //   platforms' own dialogs do.
-// - The page keys step through the pages in order, round at the ends.
+// - The page keys step through the pages in order, round at the ends, and
+//   put the focus on the first control of the new page (the tab strip on a
+//   page with none).
 // - Alt+letter: each button and check box of a dialog gets the first letter
 //   or digit of its caption that no earlier one has; the main window has
 //   none (its captions come from language files).
