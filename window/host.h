@@ -8,6 +8,7 @@
 
 #include "window/view.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -37,32 +38,32 @@ struct FileFilter {
     std::string pattern; // matched in any letter case
 };
 
-// A place the folder browser's tree can start from, by the shell's number
-// for it (CSIDL); the host maps it to its own folder, or to none.
-enum class RootPlace : int {
-    Desktop = 0x00,
-    Programs = 0x02,
-    Controls = 0x03,
-    Printers = 0x04,
-    Personal = 0x05,
-    Favorites = 0x06,
-    Startup = 0x07,
-    Recent = 0x08,
-    SendTo = 0x09,
-    BitBucket = 0x0A,
-    StartMenu = 0x0B,
-    DesktopDirectory = 0x10,
-    Drives = 0x11,
-    Network = 0x12,
-    NetHood = 0x13,
-    Fonts = 0x14,
-    Templates = 0x15,
-    CommonStartMenu = 0x16,
-    CommonPrograms = 0x17,
-    CommonStartup = 0x18,
-    CommonDesktopDirectory = 0x19,
-    AppData = 0x1A,
-    PrintHood = 0x1B,
+// A place the folder browser's tree can start from; the host maps it to its
+// own folder, or to none.
+enum class RootPlace : std::uint8_t {
+    Desktop,
+    Programs,
+    Controls,
+    Printers,
+    Personal,
+    Favorites,
+    Startup,
+    Recent,
+    SendTo,
+    BitBucket,
+    StartMenu,
+    DesktopDirectory,
+    Drives,
+    Network,
+    NetHood,
+    Fonts,
+    Templates,
+    CommonStartMenu,
+    CommonPrograms,
+    CommonStartup,
+    CommonDesktopDirectory,
+    AppData,
+    PrintHood,
 };
 
 // What the folder browser asks of the host's folder dialog.
@@ -72,7 +73,15 @@ struct FolderBrowseRequest {
     std::filesystem::path customRoot;       // ...or this folder; neither: the whole namespace
     std::filesystem::path initialSelection; // empty: none
     std::string statusText;                 // shown only with a status line
-    std::uint32_t flags = 0;                // the shell's BIF_ flag word
+    // What the dialog offers and takes.
+    bool statusLine = false;      // a line for the status text
+    bool editBox = false;         // a box to type a folder's name into
+    bool validateTyped = false;   // a typed name that is no folder keeps it open
+    bool onlyFileSystem = false;  // only folders of the file system can be chosen
+    bool onlyFileSystemAncestors = false;
+    bool notBelowDomain = false;  // no network folders below the domain
+    bool computers = false;       // computers are chosen, not folders
+    bool printers = false;        // printers are chosen, not folders
 };
 
 struct ChosenFolder {

@@ -3,9 +3,9 @@
 // the DVD library's drive layer starts before any window and stops after the
 // settings are written; the main window is created (its creation steps run),
 // then the directory chooser, the Dezara options dialog and the calculation
-// sheet; the event loop
-// runs until the main window closes; the main window's destruction saves the
-// settings.
+// sheet (programforms.h); the event loop runs until the main window closes;
+// the dialogs go, then the main window, whose destruction saves the
+// settings; the drive layer stops last.
 #pragma once
 
 #include "window/appcontext.h"

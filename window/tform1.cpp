@@ -8,53 +8,14 @@
 #include "window/calc/tdezaradlg.h"
 #include "window/dvd/tokrightdlg.h"
 #include "window/mainform.h"
+#include "window/rules/keys.h"
 
-#include <array>
+#include <functional>
 
 namespace kelm {
 
 namespace {
 using namespace main_controls;
-
-// The events the window handles, each with its handler; no other is handled.
-struct Binding {
-    ControlId control;
-    EventKind kind;
-    void (TForm1::*handler)();
-};
-
-constexpr std::array kEventTable{
-    Binding{LdButton, EventKind::Click, &TForm1::LdButtonClick},
-    Binding{button2, EventKind::Click, &TForm1::Button2Click},
-    Binding{Algorithm, EventKind::Change, &TForm1::AlgorithmChange},
-    Binding{AlgoOptions, EventKind::Click, &TForm1::AlgoOptionsClick},
-    Binding{BitBtn1, EventKind::Click, &TForm1::BitBtn1Click},
-    Binding{ComboBox1, EventKind::Change, &TForm1::ComboBox1Change},
-    Binding{AutoDVD, EventKind::Click, &TForm1::AutoDVDClick},
-    Binding{AutoDir, EventKind::Click, &TForm1::AutoDirClick},
-    Binding{SelDirBtn, EventKind::Click, &TForm1::SelDirBtnClick},
-    Binding{Label13, EventKind::Click, &TForm1::Label13Click},
-    Binding{Label14, EventKind::Click, &TForm1::Label14Click},
-    Binding{Languages, EventKind::Change, &TForm1::LanguagesClick},
-    Binding{SheetBtn, EventKind::Click, &TForm1::SheetBtnClick},
-    Binding{Times, EventKind::Change, &TForm1::TimesChange},
-};
-
-// The pages in tab order.
-std::vector<ControlId> pagesOf(const FormDesign& form, std::string_view pageControl) {
-    std::vector<ControlId> pages;
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        if (form.controls[i].kind == ControlKind::Page && form.controls[i].parent == pageControl) {
-            pages.push_back(form.idAt(i));
-        }
-    }
-    return pages;
-}
-
-bool isButton(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::PictureButton;
-}
-
 } // namespace
 
 TForm1::TForm1(FormView& view, const AppContext& context)
@@ -74,17 +35,35 @@ TForm1::TForm1(FormView& view, const AppContext& context)
                          .builtInLanguage = [this] { return language_.builtInSelected(); },
                          .frameRateOf =
                              [this](const std::string& time) { return dvd_.frameRateOf(time); }}),
-      audio_(view) {
+      audio_(view),
+      events_{
+          {LdButton, EventKind::Click, std::bind_front(&DvdSource::LdButtonClick, &dvd_)},
+          {button2, EventKind::Click, std::bind_front(&Calculator::Button2Click, &calculator_)},
+          {Algorithm, EventKind::Change,
+           std::bind_front(&Calculator::AlgorithmChange, &calculator_)},
+          {AlgoOptions, EventKind::Click,
+           std::bind_front(&Calculator::AlgoOptionsClick, &calculator_)},
+          {BitBtn1, EventKind::Click, std::bind_front(&FrameSizePage::BitBtn1Click, &frameSize_)},
+          {ComboBox1, EventKind::Change, std::bind_front(&AudioPicker::ComboBox1Change, &audio_)},
+          {AutoDVD, EventKind::Click, std::bind_front(&DvdSource::AutoDVDClick, &dvd_)},
+          {AutoDir, EventKind::Click, std::bind_front(&DvdSource::AutoDirClick, &dvd_)},
+          {SelDirBtn, EventKind::Click, std::bind_front(&DvdSource::SelDirBtnClick, &dvd_)},
+          {Label13, EventKind::Click, std::bind_front(&TForm1::Label13Click, this)},
+          {Label14, EventKind::Click, std::bind_front(&TForm1::Label14Click, this)},
+          {Languages, EventKind::Change, std::bind_front(&LanguagePage::LanguagesClick, &language_)},
+          {SheetBtn, EventKind::Click, std::bind_front(&TForm1::SheetBtnClick, this)},
+          {Times, EventKind::Change, std::bind_front(&DvdSource::TimesChange, &dvd_)},
+      } {
     view_.setEventHandler(this);
     view_.startTimer(kTimer1IntervalMs);
-    guarded([this] { FormCreate(); });
+    runGuarded(*context_.dialogs, [this] { FormCreate(); });
     // Typing starts in the running time, not on the tab strip.
     view_.setFocus(Times);
 }
 
 TForm1::~TForm1() {
     view_.setEventHandler(nullptr);
-    guarded([this] { FormDestroy(); });
+    runGuarded(*context_.dialogs, [this] { FormDestroy(); });
 }
 
 void TForm1::attachDezaraDlg(TDezaraDlg* dialog) {
@@ -93,70 +72,47 @@ void TForm1::attachDezaraDlg(TDezaraDlg* dialog) {
 }
 
 void TForm1::handle(const Event& event) {
+    std::function<void()> handler;
     switch (event.kind) {
     case EventKind::Activate:
-        FormActivate();
-        return;
+        handler = [this] { FormActivate(); };
+        break;
     case EventKind::Timer:
-        Timer1Timer();
-        return;
+        handler = [this] { Timer1Timer(); };
+        break;
     case EventKind::Enter:
-        guarded([this, &event] { enterPressed(event.control); });
-        return;
+        handler = [this, focused = event.control] { enterPressed(focused); };
+        break;
     case EventKind::NextPage:
-        turnPage(1);
-        return;
     case EventKind::PreviousPage:
-        turnPage(-1);
-        return;
+        handler = [this, step = event.kind == EventKind::NextPage ? 1 : -1] {
+            view_.setCurrentPage(PageControl1, steppedPage(view_, PageControl1, step));
+            // Typing goes on in the new page: its first control, or the tab
+            // strip on a page with none.
+            view_.setFocus(nextTabStop(view_, PageControl1, true).value_or(PageControl1));
+        };
+        break;
     case EventKind::Click:
     case EventKind::Change:
     case EventKind::DoubleClick:
+    case EventKind::Escape:
     case EventKind::Close:
+        for (const Binding& binding : events_) {
+            if (binding.control == event.control && binding.kind == event.kind) {
+                handler = binding.handler;
+            }
+        }
         break;
     }
-    for (const Binding& binding : kEventTable) {
-        if (binding.control == event.control && binding.kind == event.kind) {
-            (this->*binding.handler)();
-            return;
-        }
+    if (handler) {
+        runGuarded(*context_.dialogs, handler);
     }
 }
 
 void TForm1::enterPressed(ControlId focused) {
-    const FormDesign& form = view_.design();
-    if (focused.form == form.key && focused.index < form.controls.size() &&
-        isButton(form[focused].kind)) {
-        if (view_.enabled(focused) && view_.visible(focused)) {
-            handle({EventKind::Click, focused});
-        }
-        return;
+    if (const auto button = enterButton(view_, focused)) {
+        handle({EventKind::Click, *button});
     }
-    const ControlId page = view_.currentPage(PageControl1);
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlDesign& control = form.controls[i];
-        if (control.defaultButton && control.parent == form[page].name) {
-            const ControlId button = form.idAt(i);
-            if (view_.enabled(button) && view_.visible(button)) {
-                handle({EventKind::Click, button});
-            }
-            return;
-        }
-    }
-}
-
-void TForm1::turnPage(int step) {
-    const std::vector<ControlId> pages = pagesOf(view_.design(), view_.design()[PageControl1].name);
-    const auto count = static_cast<int>(pages.size());
-    const ControlId current = view_.currentPage(PageControl1);
-    int at = 0;
-    for (int i = 0; i < count; ++i) {
-        if (pages[static_cast<std::size_t>(i)] == current) {
-            at = i;
-        }
-    }
-    view_.setCurrentPage(PageControl1,
-                         pages[static_cast<std::size_t>((at + step + count) % count)]);
 }
 
 void TForm1::FormCreate() {
@@ -212,44 +168,20 @@ void TForm1::LoadIfoFile(const std::filesystem::path& fileName, bool clear) {
 }
 
 void TForm1::Label13Click() {
-    guarded([this] { context_.shell->open(std::string("mailto:") + kContactEmail); });
+    context_.shell->open(std::string("mailto:") + kContactEmail);
 }
 
 void TForm1::Label14Click() {
-    guarded([this] { context_.shell->open(kHomepage); });
-}
-
-void TForm1::LdButtonClick() {
-    guarded([this] { dvd_.LdButtonClick(); });
-}
-
-void TForm1::Button2Click() {
-    guarded([this] { calculator_.Button2Click(); });
-}
-
-void TForm1::BitBtn1Click() {
-    guarded([this] { frameSize_.BitBtn1Click(); });
-}
-
-void TForm1::LanguagesClick() {
-    guarded([this] { language_.LanguagesClick(); });
-}
-
-void TForm1::ComboBox1Change() {
-    guarded([this] { audio_.ComboBox1Change(); });
-}
-
-void TForm1::TimesChange() {
-    guarded([this] { dvd_.TimesChange(); });
+    context_.shell->open(kHomepage);
 }
 
 void TForm1::Timer1Timer() {
     // A running time typed over a title's text is no longer that title.
-    guarded([this] { dvd_.followTimesText(); });
+    runGuarded(*context_.dialogs, [this] { dvd_.followTimesText(); });
     if (sheetDlg_ != nullptr && sheetDlg_->isOpen()) {
         return; // what the sheet's Copy put on the clipboard stays there
     }
-    guarded([this] { calculator_.Timer1Timer(); });
+    calculator_.Timer1Timer();
 }
 
 std::optional<std::int32_t> TForm1::videoBitrateNow() const {
@@ -261,36 +193,14 @@ std::optional<std::int32_t> TForm1::videoBitrateNow() const {
 }
 
 void TForm1::SheetBtnClick() {
-    guarded([this] {
-        if (sheetDlg_ != nullptr) {
-            const BitrateInputs in = calculator_.inputs();
-            sheetDlg_->show(sheetFor(in, dvd_.frameRateOf(in.times)));
-        }
-    });
-}
-
-void TForm1::AutoDVDClick() {
-    guarded([this] { dvd_.AutoDVDClick(); });
-}
-
-void TForm1::AutoDirClick() {
-    guarded([this] { dvd_.AutoDirClick(); });
+    if (sheetDlg_ != nullptr) {
+        const BitrateInputs in = calculator_.inputs();
+        sheetDlg_->show(sheetFor(in, dvd_.frameRateOf(in.times)));
+    }
 }
 
 void TForm1::FormActivate() {
-    guarded([this] { dvd_.FormActivate(okRightDlg_); });
-}
-
-void TForm1::SelDirBtnClick() {
-    guarded([this] { dvd_.SelDirBtnClick(); });
-}
-
-void TForm1::AlgoOptionsClick() {
-    guarded([this] { calculator_.AlgoOptionsClick(); });
-}
-
-void TForm1::AlgorithmChange() {
-    guarded([this] { calculator_.AlgorithmChange(); });
+    dvd_.FormActivate(okRightDlg_);
 }
 
 } // namespace kelm

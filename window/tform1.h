@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's behaviour: it owns the features (the calculator, the
 // frame-size page, the audio picker, the DVD title source, the language
-// page), routes each event of the view to its handler through one table,
-// runs every handler inside the error guard, and holds the start-up and
-// shutdown steps and the keyboard rules of the window (Enter, page keys).
-// The program-wide values live here: StartFolder, FoundDirs, the title
-// store and LastInsertedBitrate.
+// page), routes each event of the view to the feature's handler through one
+// table, runs every handler inside the error guard, and holds the start-up
+// and shutdown steps. Enter and the page keys do what window/rules/keys.h
+// says. The program-wide values live here: StartFolder, FoundDirs, the
+// title store and LastInsertedBitrate.
 #pragma once
 
 #include "core/dvd/titleloader.h"
@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,40 +58,24 @@ public:
 
     void LoadIfoFile(const std::filesystem::path& fileName, bool clear);
 
-    // The handlers, each run inside the error guard.
+    // The window's own handlers (the features hold the others, see the
+    // event table in tform1.cpp); run inside the error guard by handle().
     void Label13Click();
     void Label14Click();
-    void LdButtonClick();
-    void Button2Click();
-    void BitBtn1Click();
-    void LanguagesClick();
-    void ComboBox1Change();
     void Timer1Timer();
-    void AutoDVDClick();
-    void AutoDirClick();
     void FormActivate();
-    void SelDirBtnClick();
-    void AlgoOptionsClick();
-    void AlgorithmChange();
     // Ours: the calculation sheet of what the calculator holds now.
     void SheetBtnClick();
     // Ours: an item of `Times` picked; the title note follows it.
-    void TimesChange();
 
 private:
     void FormCreate();
     void FormDestroy();
     void loadSettings();
     void saveSettings();
-    // Enter presses the focused button, else the default button of the page shown.
     void enterPressed(ControlId focused);
-    // Ctrl+Tab and its kin: the next or previous page, round at the ends.
-    void turnPage(int step);
     // What the calculator gives for its inputs now; nullopt for nothing.
     std::optional<std::int32_t> videoBitrateNow() const;
-    template <typename Handler> void guarded(Handler&& handler) {
-        runGuarded(*context_.dialogs, std::forward<Handler>(handler));
-    }
 
     FormView& view_;
     AppContext context_;
@@ -104,6 +89,14 @@ private:
     LanguagePage language_;
     Calculator calculator_;
     AudioPicker audio_;
+
+    // The events the window handles, each with its handler; no other is handled.
+    struct Binding {
+        ControlId control;
+        EventKind kind;
+        std::function<void()> handler;
+    };
+    std::vector<Binding> events_;
 };
 
 } // namespace kelm

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt front end: the program's forms as Qt windows, and Qt's event loop.
-//
-// How a key press becomes a bitrate on the clipboard here: the keys typed
-// into `Times` are Qt's own (a QComboBox's edit); a click on "Calculate!",
-// or Enter (MainWindow routes it), or the timer, is forwarded by the view
-// (gui/toolkit/qtformview.cpp) as an event to the window layer's TForm1
-// (window/tform1.cpp), whose calculator reads the fields back through the
-// view and puts the result on the clipboard through QtClipboard.
+// How a key press becomes a bitrate on the clipboard is told once, in the
+// README ("From a key press to the clipboard").
 #pragma once
 
 #include "window/program.h"

@@ -3,6 +3,7 @@
 
 #include "gui/toolkit/listbox.h"
 #include "gui/toolkit/pictures.h"
+#include "window/rules/fontfaces.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,9 +24,6 @@
 namespace kelm {
 
 namespace {
-
-// Marks labels without a fixed size, which grow and shrink with their text.
-constexpr const char* kFitsText = "kelmFitsText";
 
 // A drop-down arrow of 12 pixels instead of the style's 20 or so, and the
 // text's room grown by the difference.
@@ -81,72 +79,10 @@ void applyLook(QWidget* widget, const ControlDesign& design) {
     }
 }
 
-// Straight to the size that fits, then down a pixel while it does not:
-// every size tried loads a font.
-void shrinkToWidth(QLabel* label, int width) {
-    QFont font = label->font();
-    const int wide = label->sizeHint().width();
-    if (wide > width) {
-        font.setPixelSize(std::max(8, font.pixelSize() * width / wide));
-        label->setFont(font);
-        while (label->sizeHint().width() > width && font.pixelSize() > 8) {
-            font.setPixelSize(font.pixelSize() - 1);
-            label->setFont(font);
-        }
-    }
-    label->adjustSize();
-}
-
-// A label that takes the size its caption needs when it is first shown, so
-// the labels of the pages not shown at start cost no text layout then.
-class CaptionLabel final : public QLabel {
-public:
-    CaptionLabel(QWidget* parent, int maxWidth) : QLabel(parent), maxWidth_(maxWidth) {}
-
-    // Sizes it for its caption now when shown, else when it is first shown.
-    void fit() {
-        if (isVisible()) {
-            fitNow();
-        } else {
-            pending_ = true;
-        }
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override {
-        if (pending_) {
-            fitNow();
-        }
-        QLabel::showEvent(event);
-    }
-
-private:
-    void fitNow() {
-        pending_ = false;
-        if (property(kFitsText).toBool()) {
-            adjustSize();
-        } else if (wordWrap()) {
-            // Never shorter than designed, tall enough for every line.
-            resize(width(), std::max(height(), heightForWidth(width())));
-        } else {
-            // A fixed size only grows, so a longer caption is never cut short.
-            resize(std::max(width(), sizeHint().width()), height());
-        }
-        if (maxWidth_ > 0) {
-            shrinkToWidth(this, maxWidth_);
-        }
-    }
-
-    int maxWidth_;
-    bool pending_ = false;
-};
-
 QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
-    auto* label = new CaptionLabel(parent, design.maxWidth);
+    auto* label = new QLabel(parent);
     // Captions come from language files and show folder names: never markup.
     label->setTextFormat(Qt::PlainText);
-    // One that fits its text takes its first width unwrapped.
-    label->setWordWrap(design.wordWrap && design.rect.width > 0);
     if (design.wordWrap) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -154,22 +90,8 @@ QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
     applyLook(label, design);
-    if (design.rect.width > 0) {
-        label->setGeometry(design.rect.x, design.rect.y, design.rect.width,
-                           std::max(design.rect.height, 1));
-    } else {
-        label->setGeometry(design.rect.x, design.rect.y, 0, 0);
-        label->setProperty(kFitsText, true);
-    }
-    if (design.rect.width == 0 && design.wordWrap) {
-        // Wraps at the width its caption first takes, unwrapped.
-        label->setText(qtText(design.caption));
-        label->adjustSize();
-        label->setProperty(kFitsText, false);
-        label->setWordWrap(true);
-    } else {
-        setCaption(label, qtText(design.caption));
-    }
+    // Its caption and size come from the view, fitted as the rules say.
+    label->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
     if (design.link) {
         label->setCursor(Qt::PointingHandCursor);
     }
@@ -237,13 +159,14 @@ QWidget* makeCombo(const ControlDesign& design, QWidget* parent) {
 }
 
 QWidget* makeButton(const ControlDesign& design, QWidget* parent) {
-    auto* button = new QPushButton(qtText(design.caption), parent);
+    auto* button = new QPushButton(parent);
     if (!design.picture.empty()) {
         const int size = design.pictureSize;
         button->setIcon(pictureIcon(design.picture));
         button->setIconSize(QSize(size, size));
     }
-    button->setDefault(design.defaultButton);
+    // Enter and the default frame are the key rules', never Qt's own.
+    button->setAutoDefault(false);
     button->setEnabled(!design.disabled);
     applyLook(button, design);
     button->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
@@ -286,7 +209,7 @@ QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
     case ControlKind::PictureButton:
         return makeButton(design, parent);
     case ControlKind::CheckBox: {
-        auto* check = new QCheckBox(qtText(design.caption), parent);
+        auto* check = new QCheckBox(parent);
         check->setChecked(design.checked);
         applyLook(check, design);
         check->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
@@ -351,29 +274,12 @@ QColor qtColour(const Colour& colour) {
 }
 
 QString installedFamily(const QString& family) {
-    // The design's Windows fonts are missing on other desktops; a face with
-    // the same metrics (Arial's, or Courier New's for the fixed-pitch sheet)
-    // keeps the captions inside their fixed-size controls.
     // The list of installed families, not a match per family: matching a
     // family the system lacks asks fontconfig for its aliases, which is slow.
     static const QStringList installed = QFontDatabase::families();
-    const auto has = [](const QString& name) {
-        return installed.contains(name, Qt::CaseInsensitive);
-    };
-    if (has(family)) {
-        return family;
-    }
-    const bool fixedPitch = family.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0;
-    const QStringList similarFaces =
-        fixedPitch
-            ? QStringList{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}
-            : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
-    for (const QString& similar : similarFaces) {
-        if (has(similar)) {
-            return similar;
-        }
-    }
-    return family;
+    return qtText(chosenFace(utf8Text(family), [](std::string_view face) {
+        return installed.contains(qtText(face), Qt::CaseInsensitive);
+    }));
 }
 
 QFont qtFont(const QFont& base, const FontDesign& design) {
@@ -396,21 +302,6 @@ QWidget* makeControl(const ControlDesign& design, QWidget* parent) {
         widget->setVisible(false);
     }
     return widget;
-}
-
-void setCaption(QWidget* control, const QString& caption) {
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-        button->setText(caption);
-        return;
-    }
-    auto* label = qobject_cast<QLabel*>(control);
-    if (label == nullptr) {
-        return;
-    }
-    label->setText(caption);
-    if (auto* captioned = dynamic_cast<CaptionLabel*>(label)) {
-        captioned->fit();
-    }
 }
 
 QString plainToolTip(const QString& text) {

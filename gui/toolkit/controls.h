@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one factory of Qt controls: each row of a form table becomes a widget
 // at its design place, named after its control (so language files and tests
-// find it), with its caption, items, colours and font. Every text a control
+// find it), with its items, colours and font; the view gives it its caption. Every text a control
 // shows is plain text, never markup, and an editable list never changes what
 // the user types.
 #pragma once
@@ -23,7 +23,7 @@ std::string utf8Text(const QString& text);
 
 QColor qtColour(const Colour& colour);
 
-// `family` when the system has it, else Liberation Sans or Arial.
+// The face that shows `family` here (window/rules/fontfaces.h).
 QString installedFamily(const QString& family);
 
 // `base` changed as `font` says (its family, height, bold, underline).
@@ -31,11 +31,6 @@ QFont qtFont(const QFont& base, const FontDesign& font);
 
 // The widget of one control, built on `parent`.
 QWidget* makeControl(const ControlDesign& design, QWidget* parent);
-
-// Sets the caption of a label or button. A label that fits its text follows
-// its length; a word-wrapped one keeps its width and grows to show every
-// line; one of fixed size grows to show the whole caption.
-void setCaption(QWidget* control, const QString& caption);
 
 // A tooltip text that shows `text` as it is, whatever characters it holds.
 QString plainToolTip(const QString& text);

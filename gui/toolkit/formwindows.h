@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt windows a form table becomes. The main window: a normal top-level
 // window of fixed size with a system menu and a close box, which reports its
-// activation, Enter (Qt has default buttons only in dialogs) and the page
-// keys (Ctrl+Tab, Ctrl+PageDown and their reverses, which must reach the
-// page control from any control and change no value on the way). A dialog:
-// fixed frame, centred on the screen when shown, OK as the default button,
-// Cancel like Esc and the close box, and Enter or Space pressing the button
-// that has the focus.
+// activation. A dialog: fixed frame, centred on the screen when shown, its
+// close box reported to the window layer, which ends it. Their keys go
+// through the key router (keyrouter.h).
 #pragma once
 
 #include "gui/toolkit/qtformview.h"
@@ -29,11 +26,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void enterPressed();
-
     std::unique_ptr<QtFormView> view_;
 };
 
@@ -42,8 +36,13 @@ class FormDialog final : public QDialog {
 
 public:
     explicit FormDialog(const FormDesign& form, QWidget* parent = nullptr);
+    ~FormDialog() override;
 
     QtFormView& view() { return *view_; }
+
+    // The close box (and anything else Qt ends a dialog with): the window
+    // layer decides.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -146,7 +146,7 @@ std::optional<ChosenFolder> QtDialogs::browseFolder(const FolderBrowseRequest& r
     QFileDialog dialog(QApplication::activeWindow(), qtText(request.title));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    const bool editBox = (request.flags & BIF_EDITBOX) != 0;
+    const bool editBox = request.editBox;
     dialog.setLabelText(QFileDialog::FileName,
                         editBox ? QStringLiteral("Folder:") : QStringLiteral("Folder"));
     const std::filesystem::path root =
@@ -159,7 +159,7 @@ std::optional<ChosenFolder> QtDialogs::browseFolder(const FolderBrowseRequest& r
     if (!root.empty()) {
         dialog.setSidebarUrls({QUrl::fromLocalFile(pathForDialog(root))});
     }
-    if ((request.flags & BIF_STATUSTEXT) != 0 && !request.statusText.empty()) {
+    if (request.statusLine && !request.statusText.empty()) {
         dialog.setToolTip(plainToolTip(qtText(request.statusText)));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

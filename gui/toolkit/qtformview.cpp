@@ -3,30 +3,200 @@
 
 #include "gui/toolkit/controls.h"
 #include "gui/toolkit/listbox.h"
+#include "window/rules/captionfit.h"
+#include "window/rules/keys.h"
+#include "window/rules/kinds.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTimer>
 
 namespace kelm {
 
-QtFormView::QtFormView(const FormDesign& form, QWidget* window) : form_(form), window_(window) {
+namespace {
+
+// The widget's sizes for a caption it does not show now: it shows it for a
+// moment, with signals blocked, and gets its own back.
+template <typename Measure>
+auto measuredWith(QWidget* widget, const QString& text, int fontPixelHeight, bool wrap,
+                  Measure measure) {
+    const QSignalBlocker quiet(widget);
+    auto* label = qobject_cast<QLabel*>(widget);
+    auto* button = qobject_cast<QAbstractButton*>(widget);
+    const QString oldText = label != nullptr ? label->text() : button->text();
+    const bool oldWrap = label != nullptr && label->wordWrap();
+    const QFont oldFont = widget->font();
+    const bool ownFont = widget->testAttribute(Qt::WA_SetFont);
+    const auto show = [&](const QString& shown) {
+        label != nullptr ? label->setText(shown) : button->setText(shown);
+    };
+    show(text);
+    if (label != nullptr) {
+        label->setWordWrap(wrap);
+    }
+    if (fontPixelHeight > 0) {
+        QFont font = oldFont;
+        font.setPixelSize(fontPixelHeight);
+        widget->setFont(font);
+    }
+    const auto result = measure();
+    show(oldText);
+    if (label != nullptr) {
+        label->setWordWrap(oldWrap);
+    }
+    if (fontPixelHeight > 0) {
+        widget->setFont(oldFont);
+        widget->setAttribute(Qt::WA_SetFont, ownFont);
+    }
+    return result;
+}
+
+// Qt's sizes of our controls, for the caption rules.
+class QtCaptionMeasure final : public CaptionMeasure {
+public:
+    QtCaptionMeasure(const QtFormView& view, const std::map<ControlId, char>& mnemonics)
+        : view_(view), mnemonics_(mnemonics) {}
+
+    TextExtent oneLine(ControlId control, std::string_view caption,
+                       int fontPixelHeight) const override {
+        QWidget* widget = view_.widget(control);
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            return buttonNeeds(button, shown(control, caption), fontPixelHeight);
+        }
+        const QSize size = measuredWith(widget, shown(control, caption), fontPixelHeight, false,
+                                        [widget] { return widget->sizeHint(); });
+        return {size.width(), size.height()};
+    }
+
+    int fontPixelHeight(ControlId control) const override {
+        // The design font is in place while a caption is measured.
+        return QFontInfo(view_.widget(control)->font()).pixelSize();
+    }
+
+    int wrappedHeight(ControlId control, std::string_view caption, int width) const override {
+        QWidget* widget = view_.widget(control);
+        return measuredWith(widget, shown(control, caption), 0, true,
+                            [widget, width] { return widget->heightForWidth(width); });
+    }
+
+private:
+    // A push button's text and picture with the style's frame round them
+    // (its size hint holds a smallest width of the style's, which no text needs).
+    static TextExtent buttonNeeds(QPushButton* button, const QString& text, int fontPixelHeight) {
+        QFont font = button->font();
+        if (fontPixelHeight > 0) {
+            font.setPixelSize(fontPixelHeight);
+        }
+        const QSize textSize = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+        int width = textSize.width();
+        int height = textSize.height();
+        if (!button->icon().isNull()) {
+            width += button->iconSize().width() + 4;
+            height = std::max(height, button->iconSize().height());
+        }
+        const QSize chrome = pushButtonChrome(button);
+        return {width + chrome.width(), height + chrome.height()};
+    }
+
+    QString shown(ControlId control, std::string_view caption) const {
+        if (view_.design()[control].kind == ControlKind::Label) {
+            return qtText(caption);
+        }
+        const auto it = mnemonics_.find(control);
+        return qtText(markedCaption(caption, it != mnemonics_.end() ? std::optional(it->second)
+                                                                     : std::nullopt));
+    }
+
+    const QtFormView& view_;
+    const std::map<ControlId, char>& mnemonics_;
+};
+
+} // namespace
+
+QSize pushButtonChrome(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(QPoint(0, 0), button->size());
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->size() - contents.size();
+}
+
+QtFormView::QtFormView(const FormDesign& form, QWidget* window)
+    : form_(form), window_(window), captions_(form.controls.size()),
+      toolTips_(form.controls.size()), fitPending_(form.controls.size(), false),
+      mnemonics_(mnemonicsOf(form)) {
     widgets_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ControlDesign& design = form.controls[i];
         QWidget* parent = design.parent.empty() ? window : widgets_.at(form.indexOf(design.parent));
         widgets_.push_back(makeControl(design, parent));
+        designFonts_.push_back(widgets_.back()->font());
         connectEvents(form.idAt(i));
+        if (hasCaption(design.kind)) {
+            widgets_.back()->installEventFilter(this);
+            showCaption(form.idAt(i), design.caption);
+        } else if (design.kind == ControlKind::Page) {
+            captions_[i] = design.caption;
+            widgets_.back()->installEventFilter(this); // laid out: its captions fit
+        }
     }
+}
+
+void QtFormView::showCaption(ControlId control, std::string_view caption) {
+    QWidget* w = widget(control);
+    captions_.at(control.index) = caption;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(qtText(caption));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        const auto it = mnemonics_.find(control);
+        button->setText(qtText(markedCaption(
+            caption, it != mnemonics_.end() ? std::optional(it->second) : std::nullopt)));
+    }
+    fitPending_.at(control.index) = true;
+    fitWhenLaidOut(control);
+}
+
+void QtFormView::fitWhenLaidOut(ControlId control) {
+    // The room is what it sits on: known once that is laid out and shown.
+    QWidget* w = widget(control);
+    if (fitPending_.at(control.index) && w->isVisible() && w->parentWidget()->width() > 0) {
+        fitCaption(control);
+    }
+}
+
+void QtFormView::fitCaption(ControlId control) {
+    fitPending_.at(control.index) = false;
+    QWidget* w = widget(control);
+    // Measured in its design font, whatever an earlier caption shrank it to.
+    if (w->font() != designFonts_.at(control.index)) {
+        w->setFont(designFonts_.at(control.index));
+    }
+    const QtCaptionMeasure measure(*this, mnemonics_);
+    const FittedCaption fitted = kelm::fitCaption(form_, control, captions_.at(control.index),
+                                                  measure, w->parentWidget()->width());
+    if (fitted.fontPixelHeight > 0) {
+        QFont font = w->font();
+        font.setPixelSize(fitted.fontPixelHeight);
+        w->setFont(font);
+    }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setWordWrap(fitted.wraps);
+    }
+    const Rect& r = fitted.rect;
+    w->setGeometry(r.x, r.y, r.width, r.height);
 }
 
 QWidget* QtFormView::widget(ControlId control) const {
@@ -90,6 +260,19 @@ void QtFormView::connectEvents(ControlId control) {
 }
 
 bool QtFormView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+        if (const auto control = controlOf(qobject_cast<QWidget*>(watched))) {
+            if (form_[*control].kind == ControlKind::Page) {
+                for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+                    if (form_.controls[i].parent == form_[*control].name) {
+                        fitWhenLaidOut(form_.idAt(i));
+                    }
+                }
+            } else {
+                fitWhenLaidOut(*control);
+            }
+        }
+    }
     // A link label is clicked when the button is let go over it.
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -113,11 +296,11 @@ std::string QtFormView::text(ControlId control) const {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         return utf8Text(edit->text());
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        return utf8Text(button->text());
+    if (hasCaption(form_[control].kind) || form_[control].kind == ControlKind::Page) {
+        return captions_.at(control.index);
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        return utf8Text(label->text());
+        return utf8Text(label->text()); // a panel
     }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         return utf8Text(memo->toPlainText());
@@ -138,8 +321,12 @@ void QtFormView::setText(ControlId control, std::string_view text) {
         static_cast<QLabel*>(w)->setText(qtText(text));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
         memo->setPlainText(qtText(text));
-    } else {
-        setCaption(w, qtText(text));
+    } else if (hasCaption(form_[control].kind)) {
+        showCaption(control, text);
+    } else if (form_[control].kind == ControlKind::Page) {
+        captions_.at(control.index) = text;
+        auto* tabs = static_cast<QTabWidget*>(widget(*pageControlOf(form_, control)));
+        tabs->setTabText(tabs->indexOf(w), qtText(text));
     }
 }
 
@@ -207,7 +394,12 @@ void QtFormView::setItemIndex(ControlId control, int index) {
     QWidget* w = widget(control);
     const QSignalBlocker quiet(w);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        combo->setCurrentIndex(index);
+        const bool none = index < 0 || index >= combo->count();
+        const QString typed = combo->currentText();
+        combo->setCurrentIndex(none ? -1 : index);
+        if (none && combo->isEditable()) {
+            combo->setEditText(typed); // what the user typed stays
+        }
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (index >= 0 && index < list->count()) {
             list->setCurrentRow(index);
@@ -275,11 +467,12 @@ void QtFormView::setCurrentPage(ControlId pages, ControlId page) {
 }
 
 void QtFormView::setToolTip(ControlId control, std::string_view tip) {
+    toolTips_.at(control.index) = tip;
     widget(control)->setToolTip(plainToolTip(qtText(tip)));
 }
 
 std::string QtFormView::toolTip(ControlId control) const {
-    return utf8Text(widget(control)->toolTip());
+    return toolTips_.at(control.index);
 }
 
 void QtFormView::setTextStyle(ControlId control, const TextStyle& style) {
@@ -293,6 +486,7 @@ void QtFormView::setTextStyle(ControlId control, const TextStyle& style) {
     QFont font = w->font();
     font.setBold(style.bold);
     w->setFont(font);
+    designFonts_.at(control.index).setBold(style.bold); // captions are fitted in it from now on
 }
 
 int QtFormView::width(ControlId control) const {

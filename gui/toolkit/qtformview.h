@@ -2,18 +2,25 @@
 // The window layer's view over Qt widgets: the controls of one form table
 // built on a window or dialog, read and changed by control, and the user's
 // events forwarded to the form's handler, one line each. What the program
-// sets never raises an event: signals are blocked while it does.
+// sets never raises an event: signals are blocked while it does. Captions
+// are fitted and marked with their mnemonics as window/rules says; a
+// caption is fitted when its control is first shown, so the pages not shown
+// at start cost no text layout then.
 #pragma once
 
 #include "window/view.h"
 
+#include <QFont>
 #include <QObject>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QTimer;
+class QPushButton;
 
 namespace kelm {
 
@@ -63,12 +70,26 @@ protected:
 
 private:
     void connectEvents(ControlId control);
+    // Shows a label's, button's or check box's caption and fits it, now or
+    // when the control is first shown.
+    void showCaption(ControlId control, std::string_view caption);
+    void fitWhenLaidOut(ControlId control);
+    void fitCaption(ControlId control);
 
     const FormDesign& form_;
     QWidget* window_;
-    std::vector<QWidget*> widgets_; // by row of the table
+    std::vector<QWidget*> widgets_;    // by row of the table
+    std::vector<QFont> designFonts_;    // by row
+    std::vector<std::string> captions_; // by row: as the program set them
+    std::vector<std::string> toolTips_; // by row: as the program set them
+    std::vector<bool> fitPending_;      // by row
+    std::map<ControlId, char> mnemonics_;
     EventHandler* handler_ = nullptr;
     QTimer* timer_ = nullptr;
 };
+
+// What a push button's style draws round its text and picture: the frame
+// and margins, as its size less the room of its contents.
+QSize pushButtonChrome(const QPushButton* button);
 
 } // namespace kelm

@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "tests/data/bitratecases.h"
+#include "window/rules/keys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,9 @@ enum class Close {
     EnterOnCancel,
     SpaceOnCancel,
     EnterInAList,
+    BackToCancelEnter,
+    AltO,
+    AltC,
     Escape,
     CloseBox
 };
@@ -62,8 +66,25 @@ void closeBy(QDialog& dialog, Close how) {
     case Close::EnterInAList:
         press(control(&dialog, "Brightness"), Qt::Key_Enter);
         break;
+    case Close::BackToCancelEnter:
+        // From the lists back to Cancel with Shift+Tab, as a keyboard user goes.
+        while (QApplication::focusWidget() != cancel) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        QVERIFY(cancel->isDefault() && !ok->isDefault()); // the default frame follows
+        QTest::keyClick(cancel, Qt::Key_Return);
+        break;
+    case Close::AltO: // through the window, where the shortcuts are; the
+                      // button shows itself pressed a moment first
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(!dialog.isVisible());
+        break;
+    case Close::AltC:
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!dialog.isVisible());
+        break;
     case Close::Escape:
-        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         break;
     case Close::CloseBox:
         dialog.close();
@@ -300,6 +321,9 @@ private slots:
         QTest::newRow("Cancel clicked") << Close::CancelClick << false;
         QTest::newRow("Enter on Cancel") << Close::EnterOnCancel << false;
         QTest::newRow("Space on Cancel") << Close::SpaceOnCancel << false;
+        QTest::newRow("Shift+Tab to Cancel, Enter") << Close::BackToCancelEnter << false;
+        QTest::newRow("Alt+O") << Close::AltO << true;
+        QTest::newRow("Alt+C") << Close::AltC << false;
         QTest::newRow("Esc") << Close::Escape << false;
         QTest::newRow("close box") << Close::CloseBox << false;
     }
@@ -324,6 +348,34 @@ private slots:
         QCOMPARE(now.formatScreen, expected.formatScreen);
         QCOMPARE(now.movIndex, expected.movIndex);
         QCOMPARE(now.brightness, expected.brightness);
+    }
+
+    void tabGoesRoundEveryPageWithTheTabStripOneStop() {
+        QtFormView& view = window->main->view();
+        for (const ControlId page : pagesOf(kMainForm, main_controls::PageControl1)) {
+            const QByteArray name(kMainForm[page].name.data(), qsizetype(kMainForm[page].name.size()));
+            pages()->setCurrentWidget(view.widget(page));
+            // The cycle the rules give, from the tab strip round to it.
+            std::vector<std::optional<ControlId>> expected{main_controls::PageControl1};
+            for (auto next = nextTabStop(view, main_controls::PageControl1, true);
+                 next && *next != main_controls::PageControl1; next = nextTabStop(view, *next, true)) {
+                expected.emplace_back(next);
+            }
+            pages()->tabBar()->setFocus(Qt::TabFocusReason);
+            std::vector<std::optional<ControlId>> visited{
+                view.controlOf(QApplication::focusWidget())};
+            for (std::size_t i = 1; i < expected.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                visited.push_back(view.controlOf(QApplication::focusWidget()));
+            }
+            QVERIFY2(visited == expected, name.constData());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(view.controlOf(QApplication::focusWidget()) == main_controls::PageControl1,
+                     name.constData());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(view.controlOf(QApplication::focusWidget()) == expected.back(),
+                     name.constData());
+        }
     }
 
     void audioChoiceByMouse() {
@@ -413,13 +465,15 @@ private slots:
     void chooserAnsweredWithKeys_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>(
-            "how"); // 0 Enter, 1 Space on OK, 2 double click, 3 Enter on Cancel, 4 Esc
+            "how"); // 0 Enter, 1 Space on OK, 2 double click, 3 Enter on Cancel, 4 Esc,
+                    // 5 Shift+Tab to Cancel and Enter
         QTest::addColumn<int>("loaded"); // -1: nothing
         QTest::newRow("second row, Enter") << 1 << 0 << 1;
         QTest::newRow("first row, Enter") << 0 << 0 << 0;
         QTest::newRow("second row, Space on OK") << 1 << 1 << 1;
         QTest::newRow("second row, double click") << 1 << 2 << 1;
         QTest::newRow("second row, Enter on Cancel") << 1 << 3 << -1;
+        QTest::newRow("second row, Shift+Tab to Cancel, Enter") << 1 << 5 << -1;
         QTest::newRow("second row, Esc") << 1 << 4 << -1;
         QTest::newRow("no row, Enter") << -1 << 0 << -1;
     }
@@ -468,6 +522,10 @@ private slots:
                 QTest::keyClick(cancel, Qt::Key_Return);
                 break;
             }
+            case 5: // from the list back to Cancel
+                QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
             default:
                 QTest::keyClick(&d, Qt::Key_Escape);
                 break;

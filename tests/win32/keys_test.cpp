@@ -60,7 +60,7 @@ TEST_F(Win32KeysTest, PageKeysTurnThePageFromEveryKindOfControl) {
             view.setCurrentPage(PageControl1,
                                 kMainForm.idAt(kMainForm.indexOf(kMainForm[id].parent)));
             ASSERT_EQ(page(), on);
-            SetFocus(view.handle(id));
+            SetFocus(view.hwndOf(id));
             pump();
             const std::string text = view.text(id);
             const int item = view.itemIndex(id);

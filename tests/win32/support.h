@@ -140,8 +140,9 @@ struct Win32Window {
     FormView& sheetView;
     std::unique_ptr<ProgramForms> forms;
 
-    explicit Win32Window(const AppContext& context)
-        : mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
+    // `dpi`: the scale of its windows (0: the screen's).
+    explicit Win32Window(const AppContext& context, int dpi = 0)
+        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
           forms(std::make_unique<ProgramForms>(
               FormViews{mainView, chooserView, dezaraView, sheetView}, context)) {}
@@ -157,7 +158,7 @@ struct Win32Window {
     void close() { forms.reset(); }
     HWND main() const { return frontEnd.mainWindow(); }
     HWND control(std::string_view name) const {
-        return view().handle(kMainForm.idAt(kMainForm.indexOf(name)));
+        return view().hwndOf(kMainForm.idAt(kMainForm.indexOf(name)));
     }
     Win32FormView& view() const { return static_cast<Win32FormView&>(mainView); }
     Win32FormView& dialogView(FormView& view) const { return static_cast<Win32FormView&>(view); }

@@ -66,8 +66,8 @@ HWND dialogControl(HWND dialog, std::string_view name, const FormDesign& form) {
 TEST_F(Win32WindowTest, OpensAsDesignedWithTheFocusInTheRunningTime) {
     RECT client{};
     GetClientRect(window->main(), &client);
-    EXPECT_EQ(client.right, MulDiv(378, screenDpi(), 96));
-    EXPECT_EQ(client.bottom, MulDiv(418, screenDpi(), 96));
+    EXPECT_EQ(client.right, MulDiv(378, systemDpi(), 96));
+    EXPECT_EQ(client.bottom, MulDiv(418, systemDpi(), 96));
     EXPECT_EQ(textOf(window->main()), "Kelm's Calc SIX.1a");
     EXPECT_EQ(GetActiveWindow(), window->main());
     EXPECT_EQ(GetFocus(), typingTarget(the("Times")));
@@ -265,10 +265,10 @@ TEST_F(Win32WindowTest, ClosingTheWindowWritesTheSettings) {
         }
         acted = true;
         Win32FormView& view = *viewOf(main);
-        typeInto(view.handle(size), "650");
-        typeInto(view.handle(audio), "128");
+        typeInto(view.hwndOf(size), "650");
+        typeInto(view.hwndOf(audio), "128");
         view.setCurrentPage(PageControl1, TabSheet6);
-        SetFocus(view.handle(AutoCalc));
+        SetFocus(view.hwndOf(AutoCalc));
         sendKey(VK_SPACE); // unticked
         pump();
         PostMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);

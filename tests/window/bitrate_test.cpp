@@ -101,7 +101,7 @@ TEST_F(Bitrate, BadFieldShowsZeroNeverAnErrorBox) {
 TEST_F(Bitrate, NoMethodSelectedChangesNothing) {
     typeInputs("1:00:00", "1", "700", "96");
     view().setItemIndex(Algorithm, -1); // only a settings file does this
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "");
     EXPECT_EQ(host->clipboard.sets, 0);
 }
@@ -109,7 +109,7 @@ TEST_F(Bitrate, NoMethodSelectedChangesNothing) {
 TEST_F(Bitrate, CodecsGetBitsPerSecondOncePerNewResult) {
     // 1h 45m 30s on 700 MB with audio 128 gives 756.
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     // bit/s for XviD before 1.0 and DivX 4, then kbit/s for XviD 1.x.
     const std::vector<FakeRegistry::Write> first{{kXvidKey, "rc_bitrate", 756000},
                                                  {kDivxKey, "Bitrate", 756000},
@@ -117,12 +117,12 @@ TEST_F(Bitrate, CodecsGetBitsPerSecondOncePerNewResult) {
     EXPECT_EQ(host->registry.writes, first);
     EXPECT_EQ(form().LastInsertedBitrate(), 756);
 
-    form().Button2Click(); // the same result is not written again
+    click(button2); // the same result is not written again
     EXPECT_EQ(host->registry.writes.size(), 3u);
     EXPECT_EQ(host->clipboard.sets, 2);
 
     type(audio, "96");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "788");
     EXPECT_EQ(host->registry.writes.size(), 6u);
     EXPECT_EQ(host->registry.writes.at(3).value, 788000u);
@@ -132,18 +132,18 @@ TEST_F(Bitrate, CodecsGetBitsPerSecondOncePerNewResult) {
 
 TEST_F(Bitrate, NegativeResultWrittenAsTwosComplement) {
     typeInputs("90", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "-111");
     EXPECT_EQ(host->registry.writes.at(0).value, static_cast<std::uint32_t>(-111000));
 }
 
 TEST_F(Bitrate, AutoInsertOffWritesNothingAndKeepsTheLastValue) {
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     click(AutoInsert);
     EXPECT_FALSE(view().checked(AutoInsert));
     type(audio, "96");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "788");
     EXPECT_EQ(host->registry.writes.size(), 3u);
     EXPECT_EQ(form().LastInsertedBitrate(), 756);
@@ -151,14 +151,14 @@ TEST_F(Bitrate, AutoInsertOffWritesNothingAndKeepsTheLastValue) {
     // Back on: a result equal to the last written one stays unwritten.
     click(AutoInsert);
     type(audio, "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(host->registry.writes.size(), 3u);
 }
 
 TEST_F(Bitrate, MissingKeysAreNoError) {
     host->registry.existing.clear();
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "756");
     EXPECT_EQ(host->clipboard.text, "756");
     EXPECT_TRUE(host->registry.writes.empty());
@@ -168,7 +168,7 @@ TEST_F(Bitrate, MissingKeysAreNoError) {
 TEST_F(Bitrate, OnlyTheDivxKeyPresent) {
     host->registry.existing = {kDivxKey};
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     const std::vector<FakeRegistry::Write> expected{{kDivxKey, "Bitrate", 756000}};
     EXPECT_EQ(host->registry.writes, expected);
 }
@@ -176,7 +176,7 @@ TEST_F(Bitrate, OnlyTheDivxKeyPresent) {
 TEST_F(Bitrate, FailingClipboardShowsZeroAndStopsThere) {
     host->clipboard.fail = true;
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "0");
     EXPECT_FALSE(noticeShown());
     EXPECT_TRUE(host->registry.writes.empty());
@@ -187,7 +187,7 @@ TEST_F(Bitrate, FailingClipboardShowsZeroAndStopsThere) {
 TEST_F(Bitrate, RefusedXvidWriteSkipsDivxAndIsNotRetried) {
     host->registry.refused = {"rc_bitrate"};
     typeInputs("1h 45m 30s", "1", "700", "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "0");
     EXPECT_EQ(host->clipboard.text, "756"); // copied before the failure
     EXPECT_TRUE(host->registry.writes.empty());
@@ -195,7 +195,7 @@ TEST_F(Bitrate, RefusedXvidWriteSkipsDivxAndIsNotRetried) {
     EXPECT_EQ(host->registry.openKeys, 0); // closed after the error too
 
     host->registry.refused.clear();
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "756");
     EXPECT_TRUE(host->registry.writes.empty());
 }
@@ -203,7 +203,7 @@ TEST_F(Bitrate, RefusedXvidWriteSkipsDivxAndIsNotRetried) {
 TEST_F(Bitrate, ResultZeroIsNotWrittenAtFirst) {
     // 10 MB over one hour is 22.2 kbit/s, truncated to 22: minus 22 is 0.
     typeInputs("1:00:00", "1", "10", "22");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "0");
     EXPECT_EQ(host->clipboard.text, "0");
     EXPECT_TRUE(host->registry.writes.empty());

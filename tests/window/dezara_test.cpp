@@ -72,12 +72,13 @@ TEST_F(Dezara, LabelsTranslatedFromTheSelectedLanguageWhenOpened) {
         return mrOk;
     };
     host->dialogs.answers.push_back(answer);
-    form().AlgoOptionsClick(); // no language selected: untranslated
+    view().pick(Algorithm, 1); // "Dezara": its options can be opened
+    click(AlgoOptions);        // no language selected: untranslated
     EXPECT_EQ(shownLabel, "Screen Format:");
 
     view().pick(Languages, 1); // under "English"
     host->dialogs.answers.push_back(answer);
-    form().AlgoOptionsClick();
+    click(AlgoOptions);
     EXPECT_EQ(shownLabel, "Bildformat:");
     EXPECT_EQ(window->dezaraView.text(RLabel3), "Brightness: (1 = dark; 5 = light)");
     EXPECT_EQ(window->dezaraView.text(OKBtn), "OK"); // buttons are not translated
@@ -97,7 +98,7 @@ TEST_F(Dezara, OkKeepsTheChoiceForLaterCalculations) {
     click(AlgoOptions);
     click(button2);
     EXPECT_EQ(text(res), "1489");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "1489");
 }
 

@@ -302,7 +302,10 @@ TEST_F(Discovery, StartingFolderChosen) {
     EXPECT_EQ(request.title, "Select Folder");
     EXPECT_EQ(pathToBytes(request.initialSelection), before);
     EXPECT_EQ(request.statusText, "Plase select folder");
-    EXPECT_EQ(request.flags, BIF_VALIDATE); // no status line, no edit box
+    // No status line, no edit box; a typed name is checked.
+    EXPECT_FALSE(request.statusLine);
+    EXPECT_FALSE(request.editBox);
+    EXPECT_TRUE(request.validateTyped);
     EXPECT_FALSE(request.rootPlace);
     EXPECT_TRUE(request.customRoot.empty());
     close();
@@ -329,11 +332,14 @@ TEST_F(Discovery, BrowserFlagsRoundTrip) {
     host->dialogs.folderAnswers.push_back(std::nullopt);
     EXPECT_FALSE(browser.Execute());
     EXPECT_EQ(browser.Flags(), (TBrowseFlags{bf_EditBox, bf_statustext}));
-    EXPECT_EQ(browser.flagWord(), 0x8000u | BIF_EDITBOX | BIF_STATUSTEXT | BIF_VALIDATE);
-    EXPECT_EQ(host->dialogs.folderRequests.back().flags, browser.flagWord());
+    using namespace browse_bits;
+    EXPECT_EQ(browser.flagWord(), 0x8000u | EditBox | StatusText | Validate);
+    const FolderBrowseRequest& asked = host->dialogs.folderRequests.back();
+    EXPECT_TRUE(asked.editBox && asked.statusLine && asked.validateTyped);
+    EXPECT_FALSE(asked.onlyFileSystem || asked.computers || asked.printers);
     browser.setFlags({bf_ReturnOnlyFSDIRS});
     EXPECT_EQ(browser.Flags(), TBrowseFlags{bf_ReturnOnlyFSDIRS});
-    EXPECT_EQ(browser.flagWord(), 0x8000u | BIF_RETURNONLYFSDIRS | BIF_VALIDATE);
+    EXPECT_EQ(browser.flagWord(), 0x8000u | ReturnOnlyFsDirs | Validate);
     EXPECT_EQ(browser.FolderName, fs::path("C:\\")); // cancel keeps it
 }
 
@@ -368,8 +374,8 @@ TEST_F(Discovery, BrowserRootsAndCallback) {
 
     FolderBrowseRequest dialog;
     const TBrowseForFolder::CallbackData data{};
-    EXPECT_EQ(TBrowseForFolder::BrowseCallback(dialog, BFFM_VALIDATEFAILEDA, data), 1);
-    EXPECT_EQ(TBrowseForFolder::BrowseCallback(dialog, BFFM_SELCHANGED, data), 0);
+    EXPECT_EQ(TBrowseForFolder::BrowseCallback(dialog, browse_messages::ValidateFailed, data), 1);
+    EXPECT_EQ(TBrowseForFolder::BrowseCallback(dialog, browse_messages::SelectionChanged, data), 0);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST_F(Pages, FailingClipboardKeepsTheNewBitrate) {
     typeFrameInputs(kFrameCases[0]);
     view().pick(algo, 1);
     host->clipboard.fail = true;
-    form().BitBtn1Click();
+    click(BitBtn1);
     EXPECT_EQ(text(Res2), "0");
     EXPECT_EQ(text(Res3), "2592");
     EXPECT_TRUE(host->dialogs.errors.empty());

@@ -286,7 +286,8 @@ TEST_F(SettingsFile, SavedLanguageAppliedButNotSelected) {
             shownLabel = d.text(RLabel1);
             return mrCancel;
         });
-        form().AlgoOptionsClick();
+        view().pick(Algorithm, 1); // "Dezara": its options can be opened
+        click(AlgoOptions);
         EXPECT_EQ(shownLabel, "Screen Format:");
 
         close(); // nothing selected: the earlier choice stays in the file
@@ -347,6 +348,7 @@ TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {
     startWith("Language=de.lang\r\nStartDir=" + pathToBytes(host->root / "saved") + "\r\n");
     view().activate(); // the found-DVD note
     const std::string note = text(DVDFound);
+    view().pick(Algorithm, 1); // "Dezara": its options can be opened
     view().pick(Languages, 1);
     EXPECT_EQ(text(Label2), "Wie viele CDs?");
     EXPECT_EQ(text(Label32), "Ordner");
@@ -355,7 +357,7 @@ TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {
         EXPECT_EQ(d.text(RLabel1), "Bildformat:");
         return mrCancel;
     });
-    form().AlgoOptionsClick();
+    click(AlgoOptions);
 
     EXPECT_EQ(view().items(Languages).front(), "English");
     view().pick(Languages, 0);
@@ -367,7 +369,7 @@ TEST_F(SettingsFile, EnglishPutsTheBuiltInCaptionsBackAndSavesNoLanguage) {
         EXPECT_EQ(d.text(RLabel1), "Screen Format:");
         return mrCancel;
     });
-    form().AlgoOptionsClick();
+    click(AlgoOptions);
     close();
     EXPECT_TRUE(contains(saved(), "Language=\r\n"));
     restart(); // nothing applied: the built-in row is the one selected

@@ -55,14 +55,14 @@ TEST_F(Titles, ADvdImageLoadsLikeItsFolder) {
     fs::copy_file(testImage("dvd1.iso"), image);
     form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true); // replaced by the image
     host->dialogs.fileAnswers.push_back(image);
-    form().LdButtonClick();
+    click(LdButton);
     EXPECT_EQ(items(), (Items{"0h 00m 05s", "0h 00m 12s", "0h 01m 05s", "0h 02m 05s"}));
     EXPECT_EQ(text(Times), "0h 02m 05s");
     EXPECT_EQ(picture(), "352 x 288"); // of the last title set
 
     // Not an image: the list empties, as for a title file that does not open.
     host->dialogs.fileAnswers.push_back(writeFile(host->root / "junk.iso", "junk"));
-    form().LdButtonClick();
+    click(LdButton);
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(picture(), "352 x 288");
     EXPECT_TRUE(host->dialogs.errors.empty());
@@ -90,7 +90,7 @@ TEST_F(Titles, ADamagedImageIsToldAndTheListKept) {
 TEST_F(Titles, CancelChangesNothing) {
     form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_02_0.IFO", true);
     host->dialogs.fileAnswers.push_back(std::nullopt);
-    form().LdButtonClick();
+    click(LdButton);
     EXPECT_EQ(items(), Items{"0h 00m 12s"});
     EXPECT_EQ(picture(), "352 x 288");
 }
@@ -98,7 +98,7 @@ TEST_F(Titles, CancelChangesNothing) {
 TEST_F(Titles, MissingFileEmptiesTheListAndKeepsThePicture) {
     form().LoadIfoFile(kDvd / "dvd1/VIDEO_TS/VTS_01_0.IFO", true);
     host->dialogs.fileAnswers.push_back(host->exeDir / "VTS_99_0.IFO");
-    form().LdButtonClick();
+    click(LdButton);
     EXPECT_TRUE(items().empty());
     EXPECT_EQ(text(Times), "");
     EXPECT_EQ(picture(), "720 x 576"); // no bytes to read: unchanged
@@ -143,7 +143,7 @@ TEST_F(Titles, ListOrderAndSelection) {
 
     // The selected title is the calculator's running time.
     type(audio, "128");
-    form().Button2Click();
+    click(button2);
     EXPECT_EQ(text(res), "909");
 }
 
@@ -173,9 +173,9 @@ TEST_F(Titles, OpenIfoStartsWhereTheUserLastWas) {
     const fs::path film = host->root / "films" / oddFolderName();
     putDisc(film, "dvd2");
     host->dialogs.fileAnswers.push_back(film / "VTS_01_0.IFO");
-    form().LdButtonClick();
+    click(LdButton);
     host->dialogs.fileAnswers.push_back(std::nullopt);
-    form().LdButtonClick();
+    click(LdButton);
     ASSERT_EQ(host->dialogs.openFolders.size(), 2u);
     EXPECT_EQ(pathToBytes(host->dialogs.openFolders[0]), form().StartFolder());
     EXPECT_EQ(host->dialogs.openFolders[1], film);
@@ -186,7 +186,7 @@ TEST_F(Titles, OpenIfoStartsAtTheDvdFoundAtStart) {
     const std::string found = putDisc(host->root / "saved" / pathFromBytes("Film\xe9"), "dvd2");
     startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\n");
     host->dialogs.fileAnswers.push_back(std::nullopt);
-    form().LdButtonClick();
+    click(LdButton);
     EXPECT_EQ(pathToBytes(host->dialogs.openFolders.at(0)), found);
 }
 

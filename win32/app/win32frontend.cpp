@@ -8,7 +8,7 @@
 
 namespace kelm {
 
-Win32FrontEnd::Win32FrontEnd() {
+Win32FrontEnd::Win32FrontEnd(int dpi) : dpi_(dpi) {
     registerWindowClasses();
 }
 
@@ -25,7 +25,7 @@ void Win32FrontEnd::setApplicationTitle(std::string_view) {
 
 FormView& Win32FrontEnd::createForm(const FormDesign& form) {
     const bool main = form.key == FormKey::Main;
-    auto window = std::make_unique<FormWindow>(form, main ? nullptr : main_);
+    auto window = std::make_unique<FormWindow>(form, main ? nullptr : main_, dpi_);
     if (main) {
         main_ = window->handle();
     }

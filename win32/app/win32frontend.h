@@ -1,14 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Win32 front end: the program's forms as native windows, and the
-// message loop.
-//
-// How a key press becomes a bitrate on the clipboard here: the keys typed
-// into `Times` are the system's (a combo box's edit); a click on
-// "Calculate!", or Enter (the message loop routes it, win32/toolkit/
-// messageloop.cpp), or the timer's WM_TIMER, becomes an event of the view
-// (win32/toolkit/win32formview.cpp) for the window layer's TForm1
-// (window/tform1.cpp), whose calculator reads the fields back through the
-// view and puts the result on the clipboard through Win32Clipboard.
+// message loop. How a key press becomes a bitrate on the clipboard is told
+// once, in the README ("From a key press to the clipboard").
 #pragma once
 
 #include "window/program.h"
@@ -24,7 +17,8 @@ class FormWindow;
 
 class Win32FrontEnd final : public FrontEnd {
 public:
-    Win32FrontEnd();
+    // `dpi`: the scale of every window (0: the screen's).
+    explicit Win32FrontEnd(int dpi = 0);
     ~Win32FrontEnd() override;
     Win32FrontEnd(const Win32FrontEnd&) = delete;
     Win32FrontEnd& operator=(const Win32FrontEnd&) = delete;
@@ -43,6 +37,7 @@ public:
 private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     HWND main_ = nullptr;
+    int dpi_ = 0;
 };
 
 } // namespace kelm

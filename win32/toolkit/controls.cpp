@@ -8,7 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwctype>
+#include <cstdint>
 
 namespace kelm {
 
@@ -16,18 +16,6 @@ namespace {
 
 // Rows of a drop-down list shown at once.
 constexpr int kVisibleRows = 16;
-
-HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const Rect& rect, HWND parent,
-            int id) {
-    return CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD, scaled(rect.x),
-                           scaled(rect.y), scaled(rect.width), scaled(rect.height), parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
-}
-
-void applyFont(Win32Control& control) {
-    SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(control.font)), FALSE);
-}
 
 void applyColours(Win32Control& control, const ControlDesign& design) {
     if (design.background.set) {
@@ -38,52 +26,40 @@ void applyColours(Win32Control& control, const ControlDesign& design) {
     }
 }
 
-// The window's position and size in its parent, in screen pixels.
-RECT placeOf(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+// SS_NOTIFY: clicks for links, the pointer for tooltips.
+constexpr DWORD kStatic = SS_NOTIFY | WS_GROUP;
+
+// Makes the controls of a window at its scale.
+struct Maker {
+    const Scale& scale;
+
+HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const Rect& rect, HWND parent,
+            int id) const {
+    return CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD, scale.scaled(rect.x),
+                           scale.scaled(rect.y), scale.scaled(rect.width),
+                           scale.scaled(rect.height), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
-void resize(HWND window, int width, int height) {
-    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void applyFont(Win32Control& control) const {
+    SendMessageW(control.hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(gdiFont(control.font, scale.dpi)), FALSE);
 }
 
-// Straight to the height that fits, then down a pixel while it does not.
-void shrinkToWidth(Win32Control& control, int maxWidth) {
-    const std::wstring text = wideText(control.caption);
-    int width = measureText(control.hwnd, gdiFont(control.font), text, 0).cx;
-    if (width <= scaled(maxWidth)) {
-        return;
-    }
-    control.font.pixelHeight =
-        std::max(8, control.font.pixelHeight * scaled(maxWidth) / std::max(width, 1));
-    while (control.font.pixelHeight > 8 &&
-           measureText(control.hwnd, gdiFont(control.font), text, 0).cx > scaled(maxWidth)) {
-        --control.font.pixelHeight;
-    }
-    applyFont(control);
-}
-
-Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) {
+Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
-    // SS_NOTIFY: clicks for links, the pointer for tooltips.
-    DWORD style = SS_NOPREFIX | SS_NOTIFY | WS_GROUP;
-    style |= design.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
-    Rect rect = design.rect;
-    rect.height = std::max(rect.height, 1);
-    rect.width = std::max(rect.width, 1);
+    // Wrapped or not as its caption is fitted.
+    const DWORD style = SS_NOPREFIX | SS_LEFTNOWORDWRAP | kStatic;
     // A transparent one is painted after what lies under it, so the About
     // page's overlapping captions all show.
-    control.hwnd =
-        create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, rect, parent, id);
-    control.fitsText = design.rect.width == 0;
+    control.hwnd = create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style,
+                          design.rect, parent, id);
     control.transparent = design.transparent;
     return control;
 }
 
-Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) {
+Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
     const bool editable = design.kind == ControlKind::EditCombo;
     // Never CBS_SORT: the system sorts by locale, the layer gives the order.
@@ -110,7 +86,7 @@ Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) {
     return control;
 }
 
-Win32Control makeList(const ControlDesign& design, HWND parent, int id) {
+Win32Control makeList(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
     if (design.kind == ControlKind::CheckList) {
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
@@ -133,20 +109,18 @@ Win32Control makeList(const ControlDesign& design, HWND parent, int id) {
     return control;
 }
 
-Win32Control makeButton(const ControlDesign& design, HWND parent, int id, bool inDialog) {
+Win32Control makeButton(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
     DWORD style = WS_TABSTOP | WS_GROUP;
     if (design.kind == ControlKind::CheckBox) {
         style |= BS_AUTOCHECKBOX;
     } else {
-        style |= design.defaultButton && inDialog ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        if (inDialog) {
-            style |= BS_NOTIFY; // its focus moves the default frame
-        }
+        // BS_NOTIFY: its focus moves the default frame (the view puts it).
+        style |= BS_PUSHBUTTON | BS_NOTIFY;
     }
     control.hwnd = create(0, WC_BUTTONW, style, design.rect, parent, id);
     if (!design.picture.empty()) {
-        if (HICON icon = pictureIcon(design.picture, design.pictureSize)) {
+        if (HICON icon = pictureIcon(design.picture, design.pictureSize, scale.dpi)) {
             SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
         }
     }
@@ -156,20 +130,20 @@ Win32Control makeButton(const ControlDesign& design, HWND parent, int id, bool i
     return control;
 }
 
-Win32Control makePicture(const ControlDesign& design, HWND parent, int id) {
+Win32Control makePicture(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
-    control.picture = pictureIcon(design.picture, design.pictureSize);
+    control.picture = pictureIcon(design.picture, design.pictureSize, scale.dpi);
     control.pictureSize = design.pictureSize;
     Rect rect = design.rect;
     if (rect.width == 0) {
         rect.width = design.pictureSize;
         rect.height = design.pictureSize;
     }
-    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, rect, parent, id);
+    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, rect, parent, id);
     return control;
 }
 
-Win32Control makeWindow(const ControlDesign& design, HWND parent, int id, bool inDialog) {
+Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const {
     switch (design.kind) {
     case ControlKind::Tabs: {
         Win32Control control;
@@ -177,7 +151,7 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id, bool i
             create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
                    design.rect, parent, id);
         // Narrow tabs, so all six captions fit the window's width.
-        TabCtrl_SetPadding(control.hwnd, scaled(2), scaled(3));
+        TabCtrl_SetPadding(control.hwnd, scale.scaled(2), scale.scaled(3));
         return control;
     }
     case ControlKind::Page: {
@@ -213,13 +187,13 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id, bool i
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
-        return makeButton(design, parent, id, inDialog);
+        return makeButton(design, parent, id);
     case ControlKind::CheckList:
     case ControlKind::ListBox:
         return makeList(design, parent, id);
     case ControlKind::Panel: {
         Win32Control control;
-        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW, design.rect, parent, id);
+        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design.rect, parent, id);
         return control;
     }
     case ControlKind::Picture:
@@ -242,11 +216,7 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id, bool i
     }
     return {};
 }
-
-bool hasCaption(ControlKind kind) {
-    return kind == ControlKind::Label || kind == ControlKind::Button ||
-           kind == ControlKind::PictureButton || kind == ControlKind::CheckBox;
-}
+};
 
 } // namespace
 
@@ -270,11 +240,67 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
-SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth) {
+namespace {
+
+// How far the text's ink reaches when drawn on one line with `format`: a
+// glyph may overhang its advance, and under Wine the glyphs land up to 2 %
+// further right than the text's extent says. Drawn black on white into a
+// bitmap of our own, the last column with ink is counted.
+int inkWidth(HDC like, HFONT font, const std::wstring& text, SIZE extent, UINT format) {
+    const int width = extent.cx + extent.cx / 16 + extent.cy + 8;
+    const int height = std::max<int>(extent.cy, 1);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC dc = CreateCompatibleDC(like);
+    if (bitmap == nullptr || dc == nullptr || bits == nullptr) {
+        if (dc != nullptr) {
+            DeleteDC(dc);
+        }
+        if (bitmap != nullptr) {
+            DeleteObject(bitmap);
+        }
+        return extent.cx;
+    }
+    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format | DT_SINGLELINE);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int ink = 0;
+    for (int x = width - 1; x >= 0 && ink == 0; --x) {
+        for (int y = 0; y < height; ++y) {
+            if ((pixels[y * width + x] & 0xFFFFFFU) != 0xFFFFFFU) {
+                ink = x + 1;
+                break;
+            }
+        }
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return ink;
+}
+
+} // namespace
+
+SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth, bool prefix) {
     HDC dc = GetDC(window);
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
-    UINT format = DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS;
+    const UINT drawn = DT_EXPANDTABS | (prefix ? 0U : DT_NOPREFIX);
+    UINT format = DT_CALCRECT | drawn;
     if (wrapWidth > 0) {
         format |= DT_WORDBREAK;
     }
@@ -285,82 +311,23 @@ SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidt
     } else {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     }
+    SIZE size{rect.right - rect.left, rect.bottom - rect.top};
+    if (wrapWidth == 0 && !text.empty()) {
+        size.cx = std::max<LONG>(size.cx, inkWidth(dc, font, text, size, drawn));
+    }
     SelectObject(dc, old);
     ReleaseDC(window, dc);
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
-
-std::wstring buttonText(std::string_view caption, std::optional<wchar_t> mnemonic) {
-    std::wstring out;
-    bool marked = false;
-    for (const wchar_t c : wideText(caption)) {
-        if (c == L'&') {
-            out += L"&&";
-            continue;
-        }
-        if (!marked && mnemonic && std::towupper(c) == std::towupper(*mnemonic)) {
-            out += L'&';
-            marked = true;
-        }
-        out += c;
-    }
-    return out;
-}
-
-void setCaption(Win32Control& control, const ControlDesign& design, std::string_view caption,
-                std::optional<wchar_t> mnemonic) {
-    control.caption = caption;
-    if (design.kind != ControlKind::Label) {
-        SetWindowTextW(control.hwnd, buttonText(caption, mnemonic).c_str());
-        return;
-    }
-    const std::wstring text = wideText(caption);
-    if (control.transparent) {
-        // Nothing erases under a transparent label: its parent repaints
-        // where the old caption was.
-        const RECT old = placeOf(control.hwnd);
-        RedrawWindow(GetParent(control.hwnd), &old, nullptr,
-                     RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
-    SetWindowTextW(control.hwnd, text.c_str());
-    const HFONT font = gdiFont(control.font);
-    const RECT place = placeOf(control.hwnd);
-    const int width = place.right - place.left;
-    const int height = place.bottom - place.top;
-    if (control.fitsText) {
-        // An empty one takes no room (and shows no colour).
-        const SIZE size = text.empty() ? SIZE{0, 0} : measureText(control.hwnd, font, text, 0);
-        resize(control.hwnd, size.cx, size.cy);
-    } else if (design.wordWrap) {
-        // Never shorter than designed, tall enough for every line.
-        const SIZE size = measureText(control.hwnd, font, text, width);
-        resize(control.hwnd, width, std::max<int>(height, size.cy));
-    } else {
-        // A fixed size only grows, so a longer caption is never cut short.
-        const SIZE size = measureText(control.hwnd, font, text, 0);
-        resize(control.hwnd, std::max<int>(width, size.cx), height);
-    }
-    InvalidateRect(control.hwnd, nullptr, TRUE);
+    return size;
 }
 
 Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
-                         int id, bool inDialog, std::optional<wchar_t> mnemonic) {
-    Win32Control control = makeWindow(design, parent, id, inDialog);
+                         int id, const Scale& scale) {
+    const Maker maker{scale};
+    Win32Control control = maker.makeWindow(design, parent, id);
     control.font = mergedFont(inherited, design.font);
-    applyFont(control);
+    control.designFont = control.font;
+    maker.applyFont(control);
     applyColours(control, design);
-    if (hasCaption(design.kind)) {
-        setCaption(control, design, design.caption, mnemonic);
-    }
-    if (design.kind == ControlKind::Label) {
-        if (design.rect.width == 0 && design.wordWrap) {
-            control.fitsText = false; // wraps from now on at its first width
-        }
-        if (design.maxWidth > 0) {
-            shrinkToWidth(control, design.maxWidth);
-            setCaption(control, design, design.caption, mnemonic);
-        }
-    }
     if (design.disabled) {
         EnableWindow(control.hwnd, FALSE);
     }

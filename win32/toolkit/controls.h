@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one factory of Win32 controls: each row of a form table becomes a
-// window at its design place (scaled to the screen), with its caption,
-// items, colours and font, created in row order so that the Tab key follows
-// the table. Labels show their captions as plain text ('&' is no mnemonic),
-// and an editable list is never sorted by the system: its items stay in the
-// order the window layer gives.
+// window at its design place (scaled to the screen), with its items, colours
+// and font, created in row order. Labels show their captions as plain text
+// ('&' is no mnemonic), an editable list is never sorted by the system (its
+// items stay in the order the window layer gives), and every control can
+// show a tooltip. The view gives each its caption and fits it.
 #pragma once
 
 #include "win32/toolkit/fonts.h"
+#include "win32/toolkit/scale.h"
 #include "window/form.h"
 
 #include <windows.h>
@@ -23,13 +24,13 @@ struct Win32Control {
     HWND hwnd = nullptr;
     HWND edit = nullptr; // an editable list's edit
     HWND list = nullptr; // a drop-down list's list
-    ResolvedFont font;
+    ResolvedFont designFont; // its captions are fitted in it
+    ResolvedFont font;       // the one it shows now
     std::optional<COLORREF> background;
     std::optional<COLORREF> textColour;
     std::string caption;            // as the program set it (a button's, without mnemonics)
     std::vector<std::string> items; // whole, where a list shows them shortened
     std::string toolTip;
-    bool fitsText = false;    // a label that follows its text's length
     bool transparent = false; // a label that shows what lies under it
     HICON picture = nullptr;
     int pictureSize = 0; // design pixels
@@ -45,23 +46,14 @@ inline constexpr const wchar_t* kPageClass = L"KelmPage";
 COLORREF systemColour(const Colour& colour);
 
 // Builds the control of `design` on `parent`; `inherited` is the font of what
-// it sits on; `inDialog`: the default button takes the default frame;
-// `mnemonic`: the letter Alt presses a button or check box with.
+// it sits on.
 Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
-                         int id, bool inDialog, std::optional<wchar_t> mnemonic);
+                         int id, const Scale& scale);
 
-// Sets the caption of a label, button or check box. A label that fits its
-// text follows its length; a word-wrapped one keeps its width and grows to
-// show every line; one of fixed size grows to show the whole caption.
-void setCaption(Win32Control& control, const ControlDesign& design, std::string_view caption,
-                std::optional<wchar_t> mnemonic);
-
-// A caption as a button shows it: every '&' doubled, so it shows as it is,
-// and with `mnemonic` (a letter of the caption) marked for Alt+letter.
-std::wstring buttonText(std::string_view caption, std::optional<wchar_t> mnemonic);
-
-// The size of `text` in `font`, in screen pixels; `wrapWidth` > 0 wraps.
-SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth);
+// The size of `text` in `font`, in screen pixels; `wrapWidth` > 0 wraps;
+// `prefix`: an '&' marks a mnemonic, as a button shows it.
+SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth,
+                 bool prefix = false);
 
 // The text of a window.
 std::wstring windowText(HWND window);

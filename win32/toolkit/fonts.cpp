@@ -3,6 +3,7 @@
 
 #include "win32/toolkit/scale.h"
 #include "win32/toolkit/widetext.h"
+#include "window/rules/fontfaces.h"
 
 #include <algorithm>
 #include <map>
@@ -61,28 +62,26 @@ std::wstring installedFamily(const std::wstring& family) {
     if (const auto it = known.find(family); it != known.end()) {
         return it->second;
     }
-    std::wstring chosen = family;
     // The dialog face is a name the font mapper resolves, not a family.
-    if (family != L"MS Shell Dlg 2" && !hasFamily(family)) {
-        for (const wchar_t* similar : {L"Liberation Sans", L"Arial"}) {
-            if (hasFamily(similar)) {
-                chosen = similar;
-                break;
-            }
-        }
-    }
+    const std::wstring chosen =
+        family == defaultFont().family
+            ? family
+            : wideText(chosenFace(utf8Text(family), [](std::string_view face) {
+                  return hasFamily(wideText(face));
+              }));
     known.emplace(family, chosen);
     return chosen;
 }
 
-HFONT gdiFont(const ResolvedFont& font) {
-    static std::map<ResolvedFont, HFONT> made;
-    if (const auto it = made.find(font); it != made.end()) {
+HFONT gdiFont(const ResolvedFont& font, int dpi) {
+    static std::map<std::pair<ResolvedFont, int>, HFONT> made;
+    const auto key = std::make_pair(font, dpi);
+    if (const auto it = made.find(key); it != made.end()) {
         return it->second;
     }
     LOGFONTW log{};
     // A negative height is the character height, as the design gives it.
-    log.lfHeight = -scaled(font.pixelHeight);
+    log.lfHeight = -Scale{dpi}.scaled(font.pixelHeight);
     log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     log.lfUnderline = font.underline ? TRUE : FALSE;
     log.lfCharSet = DEFAULT_CHARSET;
@@ -90,7 +89,7 @@ HFONT gdiFont(const ResolvedFont& font) {
     const std::wstring family = installedFamily(font.family);
     family.copy(log.lfFaceName, std::min<std::size_t>(family.size(), LF_FACESIZE - 1));
     HFONT handle = CreateFontIndirectW(&log);
-    made.emplace(font, handle);
+    made.emplace(key, handle);
     return handle;
 }
 

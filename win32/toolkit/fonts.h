@@ -2,9 +2,8 @@
 // The design's fonts as GDI fonts: a control's font is its own row's, with
 // what the row leaves open taken from the control it sits on (the page
 // control's Tahoma for everything on the pages). A family the system lacks
-// is replaced once by Liberation Sans or Arial, as in the Qt window, so the
-// captions keep their room. Fonts are made once and live as long as the
-// program.
+// is replaced by the face window/rules/fontfaces.h chooses, as in the Qt
+// window. Fonts are made once for each DPI and live as long as the program.
 #pragma once
 
 #include "window/form.h"
@@ -33,10 +32,10 @@ ResolvedFont mergedFont(const ResolvedFont& base, const FontDesign& design);
 // The font of a form with no font of its own: the dialog font of the system.
 ResolvedFont defaultFont();
 
-// `family` when installed, else the stand-in.
+// The face that shows `family` here.
 std::wstring installedFamily(const std::wstring& family);
 
-// The GDI font, scaled to the screen.
-HFONT gdiFont(const ResolvedFont& font);
+// The GDI font, scaled to `dpi`.
+HFONT gdiFont(const ResolvedFont& font, int dpi);
 
 } // namespace kelm

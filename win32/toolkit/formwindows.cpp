@@ -75,21 +75,26 @@ void registerWindowClasses() {
     (void)registered;
 }
 
-FormWindow::FormWindow(const FormDesign& form, HWND owner) : owner_(owner) {
+FormWindow::FormWindow(const FormDesign& form, HWND owner, int dpi) : owner_(owner) {
     registerWindowClasses();
+    const Scale scale{dpi > 0 ? dpi : systemDpi()};
     const DWORD style =
         isMain() ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
                  : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
     const DWORD exStyle = WS_EX_CONTROLPARENT | (isMain() ? WS_EX_APPWINDOW : WS_EX_DLGMODALFRAME);
-    RECT frame{0, 0, scaled(form.clientWidth), scaled(form.clientHeight)};
+    RECT frame{0, 0, scale.scaled(form.clientWidth), scale.scaled(form.clientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int x = isMain() && !form.centred ? scaled(form.left) : CW_USEDEFAULT;
-    const int y = isMain() && !form.centred ? scaled(form.top) : CW_USEDEFAULT;
+    const int x = isMain() && !form.centred ? scale.scaled(form.left) : CW_USEDEFAULT;
+    const int y = isMain() && !form.centred ? scale.scaled(form.top) : CW_USEDEFAULT;
     hwnd_ = CreateWindowExW(exStyle, kFormClass, wideText(form.caption).c_str(), style, x, y,
                             frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
     forms()[hwnd_] = this;
-    view_ = std::make_unique<Win32FormView>(form, hwnd_, !isMain());
+    view_ = std::make_unique<Win32FormView>(form, hwnd_, scale);
+    view_->onEndModal([this](int result) {
+        modalEnded_ = true;
+        modalResult_ = result;
+    });
 }
 
 FormWindow::~FormWindow() {
@@ -123,20 +128,20 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     switch (message) {
     case WM_COMMAND:
-        // From the dialog keys: Escape is IDCANCEL; Enter with no default
-        // button would be IDOK.
-        if (!isMain() && LOWORD(wParam) == IDCANCEL) {
-            view_->endModal(mrCancel);
+        // The system's dialog keys would send IDCANCEL for Escape; the
+        // message loop gives Escape to the window layer first, but any that
+        // comes is Escape all the same.
+        if (!isMain() && LOWORD(wParam) == IDCANCEL && lParam == 0) {
+            view_->raise({EventKind::Escape, {}});
             return 0;
         }
         break;
     case DM_GETDEFID:
-        if (!isMain()) {
-            if (const auto id = view_->defaultButtonId()) {
-                return MAKELRESULT(*id, DC_HASDEFID);
-            }
+        // The system asks which button has the default frame.
+        if (const auto id = view_->showDefaultFrame()) {
+            return MAKELRESULT(*id, DC_HASDEFID);
         }
-        break;
+        return 0;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
@@ -160,7 +165,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ShowWindow(hwnd_, SW_HIDE);
             PostQuitMessage(0);
         } else {
-            view_->endModal(mrCancel);
+            view_->raise({EventKind::Close, {}});
         }
         return 0;
     default:
@@ -190,13 +195,14 @@ int FormWindow::runModal() {
     if (disableOwner) {
         EnableWindow(owner_, FALSE);
     }
-    view_->beginModal();
+    modalEnded_ = false;
+    modalResult_ = mrCancel;
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     if (GetActiveWindow() != hwnd_) {
         takeFocus(); // not activated (no foreground to be had): focus all the same
     }
-    runLoop([this] { return view_->modalEnded(); });
+    runLoop([this] { return modalEnded_; });
     // The owner is enabled again before the dialog goes, so it is the one
     // activated next.
     if (disableOwner) {
@@ -206,7 +212,7 @@ int FormWindow::runModal() {
     if (owner_ != nullptr && IsWindowVisible(owner_)) {
         SetActiveWindow(owner_);
     }
-    return view_->modalResult() == mrOk ? mrOk : mrCancel;
+    return modalResult_ == mrOk ? mrOk : mrCancel;
 }
 
 } // namespace kelm

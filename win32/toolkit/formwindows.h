@@ -4,9 +4,8 @@
 // close box, at its design position; it reports its activation, and closing
 // it hides it and ends the event loop (the controls stay for the settings to
 // be read). A dialog: a fixed frame owned by the main window, centred on the
-// screen, shown modally with the dialog keys of the system
-// (IsDialogMessageW: Tab in row order, Enter for the default or the focused
-// button, Escape and the close box for Cancel, Alt+letter).
+// screen, shown modally until the window layer ends it (its close box is
+// reported to the layer); its keys are the message loop's (messageloop.h).
 #pragma once
 
 #include "win32/toolkit/win32formview.h"
@@ -20,7 +19,8 @@ namespace kelm {
 class FormWindow {
 public:
     // `owner`: the main window, for a dialog; null for the main window.
-    FormWindow(const FormDesign& form, HWND owner);
+    // `dpi`: the scale of its controls (0: the system's).
+    FormWindow(const FormDesign& form, HWND owner, int dpi = 0);
     ~FormWindow();
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -49,6 +49,9 @@ private:
     HWND hwnd_ = nullptr;
     HWND lastFocus_ = nullptr;
     std::unique_ptr<Win32FormView> view_;
+    // A dialog's run: ended by the window layer, with its result.
+    bool modalEnded_ = true;
+    int modalResult_ = mrCancel;
 };
 
 // Registers the window classes of forms and pages and the common controls;

@@ -12,7 +12,9 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace kelm {
 
@@ -96,10 +98,40 @@ int CALLBACK browseCallback(HWND dialog, UINT message, LPARAM, LPARAM data) {
         }
         return 0;
     case BFFM_VALIDATEFAILEDW:
-        return TBrowseForFolder::BrowseCallback(*request, BFFM_VALIDATEFAILEDA, {});
+        return TBrowseForFolder::BrowseCallback(*request, browse_messages::ValidateFailed, {});
     default:
         return 0;
     }
+}
+
+// The shell's number for each place (CSIDL), in RootPlace's order.
+constexpr std::array<int, 23> kPlaceNumbers{
+    CSIDL_DESKTOP,        CSIDL_PROGRAMS,      CSIDL_CONTROLS,        CSIDL_PRINTERS,
+    CSIDL_PERSONAL,       CSIDL_FAVORITES,     CSIDL_STARTUP,         CSIDL_RECENT,
+    CSIDL_SENDTO,         CSIDL_BITBUCKET,     CSIDL_STARTMENU,       CSIDL_DESKTOPDIRECTORY,
+    CSIDL_DRIVES,         CSIDL_NETWORK,       CSIDL_NETHOOD,         CSIDL_FONTS,
+    CSIDL_TEMPLATES,      CSIDL_COMMON_STARTMENU, CSIDL_COMMON_PROGRAMS, CSIDL_COMMON_STARTUP,
+    CSIDL_COMMON_DESKTOPDIRECTORY, CSIDL_APPDATA, CSIDL_PRINTHOOD,
+};
+static_assert(static_cast<std::size_t>(RootPlace::PrintHood) + 1 == kPlaceNumbers.size());
+
+// The shell's flag word for what the request asks.
+UINT shellFlags(const FolderBrowseRequest& request) {
+    const std::pair<bool, UINT> flags[] = {
+        {request.statusLine, BIF_STATUSTEXT},
+        {request.editBox, BIF_EDITBOX},
+        {request.validateTyped, BIF_VALIDATE},
+        {request.onlyFileSystem, BIF_RETURNONLYFSDIRS},
+        {request.onlyFileSystemAncestors, BIF_RETURNFSANCESTORS},
+        {request.notBelowDomain, BIF_DONTGOBELOWDOMAIN},
+        {request.computers, BIF_BROWSEFORCOMPUTER},
+        {request.printers, BIF_BROWSEFORPRINTER},
+    };
+    UINT word = 0;
+    for (const auto& [asked, bit] : flags) {
+        word |= asked ? bit : 0;
+    }
+    return word;
 }
 
 } // namespace
@@ -108,8 +140,8 @@ std::optional<ChosenFolder> Win32Dialogs::browseFolder(const FolderBrowseRequest
     FolderBrowseRequest state = request;
     PIDLIST_ABSOLUTE root = nullptr;
     if (state.rootPlace) {
-        if (FAILED(
-                SHGetSpecialFolderLocation(nullptr, static_cast<int>(*state.rootPlace), &root))) {
+        const int place = kPlaceNumbers.at(static_cast<std::size_t>(*state.rootPlace));
+        if (FAILED(SHGetSpecialFolderLocation(nullptr, place, &root))) {
             root = nullptr; // no root: the whole namespace
         }
     } else if (!state.customRoot.empty()) {
@@ -122,7 +154,7 @@ std::optional<ChosenFolder> Win32Dialogs::browseFolder(const FolderBrowseRequest
     browse.pidlRoot = root;
     browse.pszDisplayName = displayName.data();
     browse.lpszTitle = title.c_str();
-    browse.ulFlags = state.flags;
+    browse.ulFlags = shellFlags(state);
     browse.lpfn = browseCallback;
     browse.lParam = reinterpret_cast<LPARAM>(&state);
     PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);

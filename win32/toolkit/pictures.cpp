@@ -22,13 +22,13 @@ std::wstring pictureResource(std::string_view name) {
     return resource;
 }
 
-HICON pictureIcon(std::string_view name, int designSize) {
+HICON pictureIcon(std::string_view name, int designSize, int dpi) {
     static std::map<std::pair<std::string, int>, HICON> made;
-    const auto key = std::make_pair(std::string(name), designSize);
+    const int size = Scale{dpi}.scaled(designSize);
+    const auto key = std::make_pair(std::string(name), size);
     if (const auto it = made.find(key); it != made.end()) {
         return it->second;
     }
-    const int size = scaled(designSize);
     auto* icon =
         static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), pictureResource(name).c_str(),
                                       IMAGE_ICON, size, size, LR_DEFAULTCOLOR));

@@ -15,8 +15,8 @@ namespace kelm {
 // The resource name of a picture: "folder-open" -> "PICTURE_FOLDER_OPEN".
 std::wstring pictureResource(std::string_view name);
 
-// The picture `name`, `designSize` design pixels square, scaled to the
-// screen; null when the executable has no such picture. Made once.
-HICON pictureIcon(std::string_view name, int designSize);
+// The picture `name`, `designSize` design pixels square, scaled to `dpi`;
+// null when the executable has no such picture. Made once for each size.
+HICON pictureIcon(std::string_view name, int designSize, int dpi);
 
 } // namespace kelm

@@ -5,7 +5,19 @@
 
 namespace kelm {
 
-int screenDpi() {
+int Scale::scaled(int designPixels) const {
+    return MulDiv(designPixels, dpi, 96);
+}
+
+int Scale::unscaled(int screenPixels) const {
+    return MulDiv(screenPixels, 96, dpi);
+}
+
+int Scale::unscaledUp(int screenPixels) const {
+    return (screenPixels * 96 + dpi - 1) / dpi;
+}
+
+int systemDpi() {
     static const int dpi = [] {
         HDC screen = GetDC(nullptr);
         const int value = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
@@ -15,14 +27,6 @@ int screenDpi() {
         return value > 0 ? value : 96;
     }();
     return dpi;
-}
-
-int scaled(int designPixels) {
-    return MulDiv(designPixels, screenDpi(), 96);
-}
-
-int unscaled(int screenPixels) {
-    return MulDiv(screenPixels, 96, screenDpi());
 }
 
 } // namespace kelm

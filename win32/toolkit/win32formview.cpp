@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/toolkit/win32formview.h"
 
-#include "win32/toolkit/scale.h"
 #include "win32/toolkit/widetext.h"
+#include "window/rules/captionfit.h"
+#include "window/rules/keys.h"
+#include "window/rules/kinds.h"
 #include "window/shown.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cwctype>
-#include <set>
 #include <utility>
 
 namespace kelm {
@@ -17,11 +17,6 @@ namespace kelm {
 namespace {
 
 constexpr UINT_PTR kTimerId = 1;
-
-bool isButton(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::PictureButton ||
-           kind == ControlKind::CheckBox;
-}
 
 bool isCombo(ControlKind kind) {
     return kind == ControlKind::EditCombo || kind == ControlKind::ListCombo;
@@ -45,10 +40,6 @@ std::string comboItem(HWND combo, LRESULT index) {
     return utf8Text(text);
 }
 
-HBRUSH pageBrush() {
-    return GetSysColorBrush(COLOR_BTNFACE);
-}
-
 } // namespace
 
 Win32FormView* viewOf(HWND formOrPage) {
@@ -59,31 +50,85 @@ void attachView(HWND formOrPage, Win32FormView* view) {
     SetWindowLongPtrW(formOrPage, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
 }
 
-Win32FormView::Win32FormView(const FormDesign& form, HWND window, bool dialog)
-    : form_(form), window_(window), dialog_(dialog) {
+// The Win32 sizes of our controls, for the caption rules: the text as
+// DrawText lays it out in the control's design font, with what the system
+// draws around it.
+class Win32CaptionMeasure final : public CaptionMeasure {
+public:
+    explicit Win32CaptionMeasure(const Win32FormView& view) : view_(view) {}
+
+    TextExtent oneLine(ControlId control, std::string_view caption,
+                       int fontPixelHeight) const override {
+        const Win32Control& c = view_.at(control);
+        const ControlKind kind = view_.form_[control].kind;
+        const Scale& scale = view_.scale_;
+        ResolvedFont font = c.designFont;
+        if (fontPixelHeight > 0) {
+            font.pixelHeight = fontPixelHeight;
+        }
+        const bool label = kind == ControlKind::Label;
+        const SIZE text =
+            measureText(c.hwnd, gdiFont(font, scale.dpi),
+                        wideText(label ? std::string(caption)
+                                       : markedCaption(caption, view_.mnemonicOf(control))),
+                        0, !label);
+        int width = text.cx;
+        int height = text.cy;
+        if (isPushButton(kind)) {
+            // The frame and the focus rectangle inside it, and the picture
+            // beside the text.
+            width += scale.scaled(12);
+            height += scale.scaled(8);
+            if (c.picture != nullptr) {
+                width += scale.scaled(c.pictureSize + 8);
+                height = std::max<int>(height, scale.scaled(c.pictureSize + 8));
+            }
+        } else if (kind == ControlKind::CheckBox) {
+            // The box at the system's size for this scale, a gap, the focus
+            // rectangle round the text.
+            width += MulDiv(GetSystemMetrics(SM_CXMENUCHECK), scale.dpi, systemDpi()) +
+                     scale.scaled(6);
+        }
+        return {scale.unscaledUp(width), scale.unscaledUp(height)};
+    }
+
+    int wrappedHeight(ControlId control, std::string_view caption, int width) const override {
+        const Win32Control& c = view_.at(control);
+        const Scale& scale = view_.scale_;
+        return scale.unscaledUp(measureText(c.hwnd, gdiFont(c.designFont, scale.dpi),
+                                            wideText(caption), scale.scaled(width))
+                                    .cy);
+    }
+
+    int fontPixelHeight(ControlId control) const override {
+        return view_.at(control).designFont.pixelHeight;
+    }
+
+private:
+    const Win32FormView& view_;
+};
+
+Win32FormView::Win32FormView(const FormDesign& form, HWND window, const Scale& scale)
+    : form_(form), window_(window), scale_(scale), mnemonics_(mnemonicsOf(form)) {
     attachView(window_, this);
     const ResolvedFont formFont = mergedFont(defaultFont(), form.font);
-    chooseMnemonics();
     controls_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ControlDesign& design = form.controls[i];
-        const ControlId id = form.idAt(i);
         const bool onForm = design.parent.empty();
         const std::size_t parent = onForm ? 0 : form.indexOf(design.parent);
-        std::optional<wchar_t> mnemonic;
-        if (const auto it = mnemonics_.find(id); it != mnemonics_.end()) {
-            mnemonic = it->second;
-        }
-        Win32Control control =
-            makeControl(design, onForm ? window : controls_.at(parent).hwnd,
-                        onForm ? formFont : controls_.at(parent).font,
-                        kFirstControlId + static_cast<int>(i), dialog_, mnemonic);
+        Win32Control control = makeControl(design, onForm ? window : controls_.at(parent).hwnd,
+                                           onForm ? formFont : controls_.at(parent).font,
+                                           kFirstControlId + static_cast<int>(i), scale_);
         if (design.kind == ControlKind::Page) {
             attachView(control.hwnd, this);
             control.caption = design.caption;
         }
         control.items.assign(design.items.begin(), design.items.end());
         controls_.push_back(std::move(control));
+        if (hasCaption(design.kind)) {
+            showCaption(form.idAt(i), design.caption);
+        }
     }
     toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                 WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
@@ -94,35 +139,15 @@ Win32FormView::Win32FormView(const FormDesign& form, HWND window, bool dialog)
             showPage(form.idAt(i), 0);
         }
     }
+    showDefaultFrame();
 }
 
-Win32FormView::~Win32FormView() {
-    for (const auto& [colour, handle] : brushes_) {
-        DeleteObject(handle);
-    }
+std::optional<char> Win32FormView::mnemonicOf(ControlId control) const {
+    const auto it = mnemonics_.find(control);
+    return it != mnemonics_.end() ? std::optional(it->second) : std::nullopt;
 }
 
-void Win32FormView::chooseMnemonics() {
-    if (!dialog_) {
-        return;
-    }
-    std::set<wchar_t> taken;
-    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        const ControlDesign& design = form_.controls[i];
-        if (!isButton(design.kind)) {
-            continue;
-        }
-        for (const wchar_t c : wideText(design.caption)) {
-            const auto upper = static_cast<wchar_t>(std::towupper(c));
-            if (std::iswalnum(c) && taken.insert(upper).second) {
-                mnemonics_.emplace(form_.idAt(i), upper);
-                break;
-            }
-        }
-    }
-}
-
-HWND Win32FormView::handle(ControlId control) const {
+HWND Win32FormView::hwndOf(ControlId control) const {
     return at(control).hwnd;
 }
 
@@ -138,15 +163,57 @@ std::optional<ControlId> Win32FormView::controlOf(HWND window) const {
     return std::nullopt;
 }
 
+void Win32FormView::showCaption(ControlId control, std::string_view caption) {
+    Win32Control& c = at(control);
+    c.caption = caption;
+    if (form_[control].kind == ControlKind::Label) {
+        if (c.transparent) {
+            // Nothing erases under a transparent label: its parent repaints
+            // where the old caption was.
+            RECT old{};
+            GetWindowRect(c.hwnd, &old);
+            MapWindowPoints(HWND_DESKTOP, GetParent(c.hwnd), reinterpret_cast<POINT*>(&old), 2);
+            RedrawWindow(GetParent(c.hwnd), &old, nullptr,
+                         RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+        }
+        SetWindowTextW(c.hwnd, wideText(caption).c_str());
+    } else {
+        SetWindowTextW(c.hwnd, wideText(markedCaption(caption, mnemonicOf(control))).c_str());
+    }
+    fitCaption(control);
+}
+
+void Win32FormView::fitCaption(ControlId control) {
+    Win32Control& c = at(control);
+    RECT room{};
+    GetClientRect(GetParent(c.hwnd), &room);
+    const FittedCaption fitted = kelm::fitCaption(form_, control, c.caption,
+                                                  Win32CaptionMeasure(*this),
+                                                  scale_.unscaled(room.right));
+    ResolvedFont font = c.designFont;
+    if (fitted.fontPixelHeight > 0) {
+        font.pixelHeight = fitted.fontPixelHeight;
+    }
+    if (font < c.font || c.font < font) {
+        c.font = font;
+        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(c.font, scale_.dpi)),
+                     FALSE);
+    }
+    if (form_[control].kind == ControlKind::Label) {
+        const auto style = static_cast<DWORD>(GetWindowLongW(c.hwnd, GWL_STYLE));
+        const DWORD align = fitted.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP;
+        SetWindowLongW(c.hwnd, GWL_STYLE, static_cast<LONG>((style & ~SS_TYPEMASK) | align));
+    }
+    const Rect& r = fitted.rect;
+    SetWindowPos(c.hwnd, nullptr, scale_.scaled(r.x), scale_.scaled(r.y), scale_.scaled(r.width),
+                 scale_.scaled(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
 void Win32FormView::raise(const Event& event) {
     if (handler_ != nullptr) {
         handler_->handle(event);
     }
-}
-
-void Win32FormView::beginModal() {
-    modalEnded_ = false;
-    modalResult_ = mrCancel;
 }
 
 HWND Win32FormView::takePendingFocus() {
@@ -155,151 +222,54 @@ HWND Win32FormView::takePendingFocus() {
 }
 
 HWND Win32FormView::firstTabStop() const {
-    for (const Win32Control& c : controls_) {
-        const auto style = GetWindowLongW(c.hwnd, GWL_STYLE);
-        if ((style & WS_TABSTOP) != 0 && IsWindowVisible(c.hwnd) && IsWindowEnabled(c.hwnd)) {
-            return c.hwnd;
-        }
+    // The first control of the page shown rather than the tab strip, where
+    // typing would go nowhere.
+    std::optional<ControlId> first = nextTabStop(*this, std::nullopt, true);
+    if (first && form_[*first].kind == ControlKind::Tabs) {
+        first = nextTabStop(*this, first, true);
     }
-    return nullptr;
+    return first ? hwndOf(*first) : nullptr;
 }
 
-std::optional<int> Win32FormView::defaultButtonId() const {
+std::optional<int> Win32FormView::showDefaultFrame() {
+    const std::optional<ControlId> framed = defaultFrameButton(*this, controlOf(GetFocus()));
     for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        if (form_.controls[i].defaultButton) {
-            return kFirstControlId + static_cast<int>(i);
-        }
-    }
-    return std::nullopt;
-}
-
-void Win32FormView::buttonPressed(ControlId button) {
-    raise({EventKind::Click, button});
-    const ControlDesign& design = form_[button];
-    if (design.defaultButton) {
-        endModal(mrOk);
-    } else if (design.cancelButton) {
-        endModal(mrCancel);
-    }
-}
-
-std::vector<ControlId> Win32FormView::pagesOf(ControlId tabs) const {
-    std::vector<ControlId> pages;
-    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        if (form_.controls[i].kind == ControlKind::Page &&
-            form_.controls[i].parent == form_[tabs].name) {
-            pages.push_back(form_.idAt(i));
-        }
-    }
-    return pages;
-}
-
-void Win32FormView::showPage(ControlId tabs, int index) {
-    const std::vector<ControlId> pages = pagesOf(tabs);
-    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) {
-        return;
-    }
-    HWND shown = handle(pages[static_cast<std::size_t>(index)]);
-    HWND focus = GetFocus();
-    const bool focusLeaves = focus != nullptr && IsChild(handle(tabs), focus) && focus != shown &&
-                             !IsChild(shown, focus);
-    ShowWindow(shown, SW_SHOWNA);
-    for (const ControlId page : pages) {
-        if (handle(page) != shown) {
-            ShowWindow(handle(page), SW_HIDE);
-        }
-    }
-    if (focusLeaves || (focus != nullptr && !IsWindowVisible(focus) && IsChild(window_, focus))) {
-        HWND first = GetNextDlgTabItem(shown, nullptr, FALSE);
-        SetFocus(first != nullptr && IsChild(shown, first) ? first : handle(tabs));
-    }
-}
-
-HBRUSH Win32FormView::brush(COLORREF colour) {
-    if (const auto it = brushes_.find(colour); it != brushes_.end()) {
-        return it->second;
-    }
-    HBRUSH made = CreateSolidBrush(colour);
-    brushes_.emplace(colour, made);
-    return made;
-}
-
-bool Win32FormView::colourMessage(HDC dc, HWND child, UINT message, LRESULT& result) {
-    const std::optional<ControlId> id = controlOf(child);
-    const bool staticLike = message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN;
-    if (!id) {
-        if (!staticLike) {
-            return false;
-        }
-        SetBkMode(dc, TRANSPARENT);
-        result = reinterpret_cast<LRESULT>(pageBrush());
-        return true;
-    }
-    const Win32Control& c = at(*id);
-    if (c.textColour) {
-        SetTextColor(dc, *c.textColour);
-    }
-    if (c.background) {
-        SetBkColor(dc, *c.background);
-        SetBkMode(dc, OPAQUE);
-        result = reinterpret_cast<LRESULT>(brush(*c.background));
-        return true;
-    }
-    if (staticLike) {
-        SetBkMode(dc, TRANSPARENT);
-        result =
-            reinterpret_cast<LRESULT>(c.transparent ? GetStockObject(NULL_BRUSH) : pageBrush());
-        return true;
-    }
-    if (c.textColour) {
-        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-        return true;
-    }
-    return false;
-}
-
-void Win32FormView::drawItem(const DRAWITEMSTRUCT& item) {
-    const std::optional<ControlId> id = controlOf(item.hwndItem);
-    if (!id) {
-        return;
-    }
-    const Win32Control& c = at(*id);
-    const ControlDesign& design = form_[*id];
-    RECT rect = item.rcItem;
-    HDC dc = item.hDC;
-    if (design.kind == ControlKind::Panel) {
-        // The result panel: its colour, a soft raised bevel, the text centred.
-        FillRect(dc, &rect, brush(c.background.value_or(RGB(0, 0, 0))));
-        DrawEdge(dc, &rect, BDR_RAISEDINNER, BF_RECT);
-        const std::wstring text = windowText(item.hwndItem);
-        HGDIOBJ old = SelectObject(dc, gdiFont(c.font));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, c.textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        SelectObject(dc, old);
-    } else if (design.kind == ControlKind::Picture) {
-        FillRect(dc, &rect, pageBrush());
-        const int size = scaled(c.pictureSize);
-        const int x = design.rect.width > 0 ? (rect.right - rect.left - size) / 2 : 0;
-        if (c.picture != nullptr) {
-            DrawIconEx(dc, x, 0, c.picture, size, size, 0, nullptr, DI_NORMAL);
-        }
-    }
-}
-
-void Win32FormView::moveDefaultFrame(HWND focused) {
-    // As the system's dialogs do: the focused push button is the default
-    // one, so Enter presses it; with the focus elsewhere, the designed one.
-    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
-        const ControlDesign& design = form_.controls[i];
-        if (design.kind != ControlKind::Button && design.kind != ControlKind::PictureButton) {
+        if (!isPushButton(form_.controls[i].kind)) {
             continue;
         }
         HWND button = controls_[i].hwnd;
-        const bool isDefault = focused != nullptr ? button == focused : design.defaultButton;
-        SendMessageW(button, BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        const DWORD wanted = framed == form_.idAt(i) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((static_cast<DWORD>(GetWindowLongW(button, GWL_STYLE)) & BS_TYPEMASK) != wanted) {
+            SendMessageW(button, BM_SETSTYLE, wanted, TRUE);
+        }
     }
+    if (!framed) {
+        return std::nullopt;
+    }
+    return kFirstControlId + static_cast<int>(framed->index);
+}
+
+void Win32FormView::showPage(ControlId tabs, int index) {
+    const std::vector<ControlId> pages = pagesOf(form_, tabs);
+    if (index < 0 || static_cast<std::size_t>(index) >= pages.size()) {
+        return;
+    }
+    HWND shown = hwndOf(pages[static_cast<std::size_t>(index)]);
+    HWND focus = GetFocus();
+    const bool focusLeaves = focus != nullptr && IsChild(hwndOf(tabs), focus) && focus != shown &&
+                             !IsChild(shown, focus);
+    ShowWindow(shown, SW_SHOWNA);
+    for (const ControlId page : pages) {
+        if (hwndOf(page) != shown) {
+            ShowWindow(hwndOf(page), SW_HIDE);
+        }
+    }
+    if (focusLeaves || (focus != nullptr && !IsWindowVisible(focus) && IsChild(window_, focus))) {
+        // To the first control of the new page, after the tab strip.
+        const std::optional<ControlId> next = nextTabStop(*this, tabs, true);
+        SetFocus(next ? hwndOf(*next) : hwndOf(tabs));
+    }
+    showDefaultFrame();
 }
 
 void Win32FormView::notify(ControlId control, int code) {
@@ -308,15 +278,10 @@ void Win32FormView::notify(ControlId control, int code) {
     case ControlKind::Button:
     case ControlKind::PictureButton:
     case ControlKind::CheckBox:
-        if (dialog_ && (code == BN_SETFOCUS || code == BN_KILLFOCUS) &&
-            design.kind != ControlKind::CheckBox) {
-            moveDefaultFrame(code == BN_SETFOCUS ? at(control).hwnd : nullptr);
+        if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+            showDefaultFrame();
         } else if (code == BN_CLICKED) {
-            if (dialog_) {
-                buttonPressed(control);
-            } else {
-                raise({EventKind::Click, control});
-            }
+            raise({EventKind::Click, control});
         }
         break;
     case ControlKind::ListCombo:
@@ -368,13 +333,19 @@ bool Win32FormView::handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-        return colourMessage(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message,
-                             result);
-    case WM_DRAWITEM:
-        drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_CTLCOLORLISTBOX: {
+        const std::optional<ControlId> id = controlOf(reinterpret_cast<HWND>(lParam));
+        return painter_.colour(id ? &at(*id) : nullptr, reinterpret_cast<HDC>(wParam), message,
+                               result);
+    }
+    case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (const std::optional<ControlId> id = controlOf(item.hwndItem)) {
+            painter_.draw(at(*id), form_[*id].kind, form_[*id].rect.width > 0, item, scale_);
+        }
         result = TRUE;
         return true;
+    }
     case WM_SETCURSOR: {
         const auto id = controlOf(reinterpret_cast<HWND>(wParam));
         if (id && form_[*id].link) {
@@ -438,17 +409,12 @@ void Win32FormView::setText(ControlId control, std::string_view text) {
     case ControlKind::Label:
     case ControlKind::Button:
     case ControlKind::PictureButton:
-    case ControlKind::CheckBox: {
-        std::optional<wchar_t> mnemonic;
-        if (const auto it = mnemonics_.find(control); it != mnemonics_.end()) {
-            mnemonic = it->second;
-        }
-        setCaption(c, design, text, mnemonic);
+    case ControlKind::CheckBox:
+        showCaption(control, text);
         break;
-    }
     case ControlKind::Page: {
         c.caption = text;
-        const std::vector<ControlId> pages = pagesOf(form_.idAt(form_.indexOf(design.parent)));
+        const std::vector<ControlId> pages = pagesOf(form_, *pageControlOf(form_, control));
         std::wstring caption = wideText(text);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
@@ -474,9 +440,9 @@ void Win32FormView::fillList(ControlId control, const std::vector<std::string>& 
     // list keeps the whole text.
     RECT client{};
     GetClientRect(c.hwnd, &client);
-    int room = unscaled(client.right) - 6;
+    int room = scale_.unscaled(client.right) - 6;
     if (design.kind == ControlKind::CheckList) {
-        room -= unscaled(GetSystemMetrics(SM_CXMENUCHECK)) + 8;
+        room -= MulDiv(GetSystemMetrics(SM_CXMENUCHECK), 96, systemDpi()) + 8;
     }
     const auto shownRow = [&](const std::string& item) {
         return wideText(design.elideMiddle ? elideMiddle(*this, control, item, room) : item);
@@ -612,7 +578,7 @@ void Win32FormView::setFocus(ControlId control) {
 }
 
 ControlId Win32FormView::currentPage(ControlId pages) const {
-    const std::vector<ControlId> all = pagesOf(pages);
+    const std::vector<ControlId> all = pagesOf(form_, pages);
     const int index = TabCtrl_GetCurSel(at(pages).hwnd);
     if (index < 0 || static_cast<std::size_t>(index) >= all.size()) {
         return pages;
@@ -621,7 +587,7 @@ ControlId Win32FormView::currentPage(ControlId pages) const {
 }
 
 void Win32FormView::setCurrentPage(ControlId pages, ControlId page) {
-    const std::vector<ControlId> all = pagesOf(pages);
+    const std::vector<ControlId> all = pagesOf(form_, pages);
     const auto found = std::find(all.begin(), all.end(), page);
     if (found == all.end()) {
         return;
@@ -665,19 +631,23 @@ void Win32FormView::setTextStyle(ControlId control, const TextStyle& style) {
         c.textColour = systemColour(style.textColour);
     }
     c.font.bold = style.bold;
-    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(c.font)), TRUE);
+    c.designFont.bold = style.bold;
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(gdiFont(c.font, scale_.dpi)), TRUE);
+    if (hasCaption(form_[control].kind)) {
+        fitCaption(control); // a bold caption needs more room
+    }
     InvalidateRect(c.hwnd, nullptr, TRUE);
 }
 
 int Win32FormView::width(ControlId control) const {
     RECT rect{};
     GetWindowRect(at(control).hwnd, &rect);
-    return unscaled(rect.right - rect.left);
+    return scale_.unscaled(rect.right - rect.left);
 }
 
 int Win32FormView::textWidth(ControlId control, std::string_view text) const {
     const Win32Control& c = at(control);
-    return unscaled(measureText(c.hwnd, gdiFont(c.font), wideText(text), 0).cx);
+    return scale_.unscaledUp(measureText(c.hwnd, gdiFont(c.font, scale_.dpi), wideText(text), 0).cx);
 }
 
 void Win32FormView::startTimer(int intervalMs) {
@@ -685,8 +655,9 @@ void Win32FormView::startTimer(int intervalMs) {
 }
 
 void Win32FormView::endModal(int result) {
-    modalEnded_ = true;
-    modalResult_ = result;
+    if (endModal_) {
+        endModal_(result);
+    }
 }
 
 } // namespace kelm

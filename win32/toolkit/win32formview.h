@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's view over Win32 controls: the controls of one form
-// table built on a window or dialog, read and changed by control, and the
-// user's notifications turned into the layer's events. What the program
-// sets raises no event: the notifications the system sends for it are not
-// forwarded (and most, such as CB_SETCURSEL's, are never sent).
+// table built on a window or dialog at the window's scale, read and changed
+// by control, and the user's notifications turned into the layer's events.
+// What the program sets raises no event: the notifications the system sends
+// for it are not forwarded (and most, such as CB_SETCURSEL's, are never
+// sent). Captions are fitted and marked with their mnemonics as window/rules
+// says; the default frame follows the focus as the key rules say. Painting
+// is painting.h's; how a dialog runs and ends is its window's
+// (formwindows.h).
 #pragma once
 
 #include "win32/toolkit/controls.h"
+#include "win32/toolkit/painting.h"
 #include "window/view.h"
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,37 +26,35 @@ namespace kelm {
 class Win32FormView final : public FormView {
 public:
     // Builds every control of `form` on `window`, which it does not own.
-    // `dialog`: the buttons get mnemonics and the default button its frame.
-    Win32FormView(const FormDesign& form, HWND window, bool dialog);
-    ~Win32FormView() override;
+    Win32FormView(const FormDesign& form, HWND window, const Scale& scale);
+    ~Win32FormView() override = default;
     Win32FormView(const Win32FormView&) = delete;
     Win32FormView& operator=(const Win32FormView&) = delete;
 
     HWND window() const { return window_; }
-    HWND handle(ControlId control) const;
+    const Scale& scale() const { return scale_; }
+    // The window handle of a control.
+    HWND hwndOf(ControlId control) const;
     // The control `window` is, or belongs to (an editable list's edit...).
     std::optional<ControlId> controlOf(HWND window) const;
     // Forwards an event to the form's handler.
     void raise(const Event& event);
+    // Where endModal goes: the window that runs the dialog.
+    void onEndModal(std::function<void(int)> end) { endModal_ = std::move(end); }
 
     // A message of the form's window or of one of its pages: notifications,
     // colours, owner drawing, the pointer and the timer. True when handled.
     bool handleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    // The modal state of a dialog: begun, ended by endModal with a result.
-    void beginModal();
-    bool modalEnded() const { return modalEnded_; }
-    int modalResult() const { return modalResult_; }
     // The control the program gave the focus while the window was hidden or
     // inactive, once; null for none.
     HWND takePendingFocus();
-    // The first control that takes the Tab key; null for none.
+    // Where the focus goes in a window that had none: the first control Tab
+    // stops at on the page shown; null for none.
     HWND firstTabStop() const;
-    // The default button's id and whether it has one (for Enter in a dialog).
-    std::optional<int> defaultButtonId() const;
-    // A click of a dialog's button by the user: its event, then the end of
-    // the dialog when it is the default or the cancel button.
-    void buttonPressed(ControlId button);
+    // Puts the default frame where the key rules say for the focus now, and
+    // gives the id of the button that has it.
+    std::optional<int> showDefaultFrame();
 
     const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
@@ -80,34 +84,30 @@ public:
     void endModal(int result) override;
 
 private:
+    friend class Win32CaptionMeasure;
+
     const Win32Control& at(ControlId control) const { return controls_.at(control.index); }
     Win32Control& at(ControlId control) { return controls_.at(control.index); }
-    // The mnemonic of each button and check box of a dialog: the first letter
-    // of its caption that no earlier one has.
-    void chooseMnemonics();
+    std::optional<char> mnemonicOf(ControlId control) const;
+    // Shows a label's, button's or check box's caption, fitted.
+    void showCaption(ControlId control, std::string_view caption);
+    void fitCaption(ControlId control);
     // Shows page `index` of the page control `tabs`; a focus left on the
     // page that goes moves to the first control of the new one.
     void showPage(ControlId tabs, int index);
-    std::vector<ControlId> pagesOf(ControlId tabs) const;
-    HBRUSH brush(COLORREF colour);
-    bool colourMessage(HDC dc, HWND child, UINT message, LRESULT& result);
-    void drawItem(const DRAWITEMSTRUCT& item);
     void notify(ControlId control, int code);
-    // The default frame on `focused`, or on the designed default button.
-    void moveDefaultFrame(HWND focused);
     void fillList(ControlId control, const std::vector<std::string>& items);
 
     const FormDesign& form_;
     HWND window_;
-    bool dialog_;
+    Scale scale_;
     std::vector<Win32Control> controls_; // by row of the table
-    std::map<ControlId, wchar_t> mnemonics_;
+    std::map<ControlId, char> mnemonics_;
+    Painter painter_;
     HWND toolTips_ = nullptr;
     EventHandler* handler_ = nullptr;
     HWND pendingFocus_ = nullptr;
-    bool modalEnded_ = true;
-    int modalResult_ = mrCancel;
-    std::map<COLORREF, HBRUSH> brushes_;
+    std::function<void(int)> endModal_;
 };
 
 // The view a form window or page belongs to (kept in its user data).

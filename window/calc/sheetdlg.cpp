@@ -11,13 +11,7 @@ using namespace sheet_controls;
 } // namespace
 
 SheetDlg::SheetDlg(FormView& view, Dialogs& dialogs, Clipboard& clipboard)
-    : view_(view), dialogs_(dialogs), clipboard_(clipboard) {
-    view_.setEventHandler(this);
-}
-
-SheetDlg::~SheetDlg() {
-    view_.setEventHandler(nullptr);
-}
+    : view_(view), dialogs_(dialogs), clipboard_(clipboard), keys_(view, this) {}
 
 void SheetDlg::show(const std::string& text) {
     view_.setText(Sheet, text);

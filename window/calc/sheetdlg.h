@@ -8,6 +8,7 @@
 #include "core/calc/bitratesheet.h"
 #include "window/dialogforms.h"
 #include "window/host.h"
+#include "window/rules/dialogkeys.h"
 
 #include <string>
 
@@ -16,7 +17,6 @@ namespace kelm {
 class SheetDlg : public EventHandler {
 public:
     SheetDlg(FormView& view, Dialogs& dialogs, Clipboard& clipboard);
-    ~SheetDlg() override;
     SheetDlg(const SheetDlg&) = delete;
     SheetDlg& operator=(const SheetDlg&) = delete;
 
@@ -34,6 +34,7 @@ private:
     Dialogs& dialogs_;
     Clipboard& clipboard_;
     bool open_ = false;
+    DialogKeys keys_;
 };
 
 // The sheet's text for the calculator's inputs, with the bitrate they give

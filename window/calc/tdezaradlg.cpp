@@ -9,7 +9,8 @@ namespace {
 using namespace dezara_controls;
 } // namespace
 
-TDezaraDlg::TDezaraDlg(FormView& view, Dialogs& dialogs) : view_(view), dialogs_(dialogs) {}
+TDezaraDlg::TDezaraDlg(FormView& view, Dialogs& dialogs)
+    : view_(view), dialogs_(dialogs), keys_(view, nullptr) {}
 
 int TDezaraDlg::ShowLocalized(const std::filesystem::path& languageFile) {
     if (!languageFile.empty()) {

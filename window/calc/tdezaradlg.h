@@ -7,6 +7,7 @@
 #include "core/calc/videobitrate.h"
 #include "window/dialogforms.h"
 #include "window/host.h"
+#include "window/rules/dialogkeys.h"
 
 #include <filesystem>
 
@@ -29,6 +30,7 @@ public:
 private:
     FormView& view_;
     Dialogs& dialogs_;
+    DialogKeys keys_; // its OK and Cancel; nothing else of it is handled
 };
 
 } // namespace kelm

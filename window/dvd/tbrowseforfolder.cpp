@@ -8,14 +8,16 @@ namespace kelm {
 
 namespace {
 
+using namespace browse_bits;
+
 constexpr std::array<std::pair<TBrowseFlag, std::uint32_t>, 7> kFlagBits{{
-    {bf_BrowseForComputer, BIF_BROWSEFORCOMPUTER},
-    {bf_BrowseForPrinter, BIF_BROWSEFORPRINTER},
-    {bf_DontGoBelowDomain, BIF_DONTGOBELOWDOMAIN},
-    {bf_statustext, BIF_STATUSTEXT},
-    {bf_ReturnFSanceStors, BIF_RETURNFSANCESTORS},
-    {bf_ReturnOnlyFSDIRS, BIF_RETURNONLYFSDIRS},
-    {bf_EditBox, BIF_EDITBOX},
+    {bf_BrowseForComputer, BrowseForComputer},
+    {bf_BrowseForPrinter, BrowseForPrinter},
+    {bf_DontGoBelowDomain, DontGoBelowDomain},
+    {bf_statustext, StatusText},
+    {bf_ReturnFSanceStors, ReturnFsAncestors},
+    {bf_ReturnOnlyFSDIRS, ReturnOnlyFsDirs},
+    {bf_EditBox, EditBox},
 }};
 
 // In the order of TBrowseLocation from bl_DESKTOP on.
@@ -32,6 +34,18 @@ constexpr std::array<RootPlace, 23> kRootPlaces{
 static_assert(bl_PRINTHOOD - bl_DESKTOP + 1 == kRootPlaces.size());
 
 } // namespace
+
+void applyFlagWord(FolderBrowseRequest& request, std::uint32_t word) {
+    const auto has = [word](std::uint32_t bit) { return (word & bit) != 0; };
+    request.statusLine = has(StatusText);
+    request.editBox = has(EditBox);
+    request.validateTyped = has(Validate);
+    request.onlyFileSystem = has(ReturnOnlyFsDirs);
+    request.onlyFileSystemAncestors = has(ReturnFsAncestors);
+    request.notBelowDomain = has(DontGoBelowDomain);
+    request.computers = has(BrowseForComputer);
+    request.printers = has(BrowseForPrinter);
+}
 
 std::optional<RootPlace> rootPlaceOf(TBrowseLocation location) {
     if (location < bl_DESKTOP || location > bl_PRINTHOOD) {
@@ -63,7 +77,7 @@ void TBrowseForFolder::setFlags(const TBrowseFlags& flags) {
 int TBrowseForFolder::BrowseCallback(FolderBrowseRequest& dialog, unsigned message,
                                      const CallbackData& data) {
     switch (message) {
-    case BFFM_INITIALIZED:
+    case browse_messages::Initialized:
         if (data.folderName != nullptr && !data.folderName->empty()) {
             dialog.initialSelection = *data.folderName;
         }
@@ -71,7 +85,7 @@ int TBrowseForFolder::BrowseCallback(FolderBrowseRequest& dialog, unsigned messa
             dialog.statusText = *data.statusText;
         }
         return 0;
-    case BFFM_VALIDATEFAILEDA:
+    case browse_messages::ValidateFailed:
         return 1; // the dialog stays open
     default:
         return 0;
@@ -87,9 +101,9 @@ bool TBrowseForFolder::Execute() {
         request.rootPlace = rootPlaceOf(Root);
     }
     callbackData_ = {&FolderName, &StatusText};
-    flagWord_ |= BIF_VALIDATE;
-    request.flags = flagWord_;
-    BrowseCallback(request, BFFM_INITIALIZED, callbackData_);
+    flagWord_ |= Validate;
+    applyFlagWord(request, flagWord_);
+    BrowseCallback(request, browse_messages::Initialized, callbackData_);
 
     const std::optional<ChosenFolder> chosen = dialogs_.browseFolder(request);
     if (!chosen) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The folder browser component: the caller sets the initial folder, texts,
 // flags and root, calls Execute, and reads back the chosen folder. The flags
-// live in the shell's flag word, so bits they do not map stay as they are.
+// live in a flag word of the shell's bit values, so bits they do not map
+// stay as they are; the host's dialog gets them as the request's fields.
 #pragma once
 
 #include "window/host.h"
@@ -52,18 +53,28 @@ enum TBrowseLocation {
     bl_PRINTHOOD,
 };
 
-// The shell's flag bits and dialog messages.
-inline constexpr std::uint32_t BIF_RETURNONLYFSDIRS = 0x0001;
-inline constexpr std::uint32_t BIF_DONTGOBELOWDOMAIN = 0x0002;
-inline constexpr std::uint32_t BIF_STATUSTEXT = 0x0004;
-inline constexpr std::uint32_t BIF_RETURNFSANCESTORS = 0x0008;
-inline constexpr std::uint32_t BIF_EDITBOX = 0x0010;
-inline constexpr std::uint32_t BIF_VALIDATE = 0x0020;
-inline constexpr std::uint32_t BIF_BROWSEFORCOMPUTER = 0x1000;
-inline constexpr std::uint32_t BIF_BROWSEFORPRINTER = 0x2000;
-inline constexpr unsigned BFFM_INITIALIZED = 1;
-inline constexpr unsigned BFFM_SELCHANGED = 2;
-inline constexpr unsigned BFFM_VALIDATEFAILEDA = 3;
+// The bit of each flag in the flag word, and the one Execute adds so that a
+// typed name that is no folder keeps the dialog open.
+namespace browse_bits {
+inline constexpr std::uint32_t ReturnOnlyFsDirs = 0x0001;
+inline constexpr std::uint32_t DontGoBelowDomain = 0x0002;
+inline constexpr std::uint32_t StatusText = 0x0004;
+inline constexpr std::uint32_t ReturnFsAncestors = 0x0008;
+inline constexpr std::uint32_t EditBox = 0x0010;
+inline constexpr std::uint32_t Validate = 0x0020;
+inline constexpr std::uint32_t BrowseForComputer = 0x1000;
+inline constexpr std::uint32_t BrowseForPrinter = 0x2000;
+} // namespace browse_bits
+
+// The messages the dialog sends its callback.
+namespace browse_messages {
+inline constexpr unsigned Initialized = 1;
+inline constexpr unsigned SelectionChanged = 2;
+inline constexpr unsigned ValidateFailed = 3;
+} // namespace browse_messages
+
+// The request's fields for the flag word.
+void applyFlagWord(FolderBrowseRequest& request, std::uint32_t word);
 
 // The shell's place for a root location; nullopt for bl_STANDART and bl_CUSTOM.
 std::optional<RootPlace> rootPlaceOf(TBrowseLocation location);

@@ -9,13 +9,8 @@ namespace {
 using namespace chooser_controls;
 } // namespace
 
-TOKRightDlg::TOKRightDlg(FormView& view, Dialogs& dialogs) : view_(view), dialogs_(dialogs) {
-    view_.setEventHandler(this);
-}
-
-TOKRightDlg::~TOKRightDlg() {
-    view_.setEventHandler(nullptr);
-}
+TOKRightDlg::TOKRightDlg(FormView& view, Dialogs& dialogs)
+    : view_(view), dialogs_(dialogs), keys_(view, this) {}
 
 TOKRightDlg::Choice TOKRightDlg::choose(const std::vector<std::string>& dirs) {
     std::vector<std::string> rows;

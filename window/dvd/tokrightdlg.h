@@ -6,6 +6,7 @@
 
 #include "window/dialogforms.h"
 #include "window/host.h"
+#include "window/rules/dialogkeys.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,6 @@ namespace kelm {
 class TOKRightDlg : public EventHandler {
 public:
     TOKRightDlg(FormView& view, Dialogs& dialogs);
-    ~TOKRightDlg() override;
     TOKRightDlg(const TOKRightDlg&) = delete;
     TOKRightDlg& operator=(const TOKRightDlg&) = delete;
 
@@ -35,6 +35,7 @@ public:
 private:
     FormView& view_;
     Dialogs& dialogs_;
+    DialogKeys keys_;
 };
 
 } // namespace kelm

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A view with no toolkit: every control of a form table as plain state,
 // starting with its design values. The test acts as the user through it
-// (typing into a field, clicking, picking an item, pressing Enter), which
-// raises the events a real window would; what the program sets raises none.
-// Texts are measured at 6 pixels a character (7 in bold).
+// (typing into a field, clicking, picking an item, pressing Enter, Tab,
+// Escape), which raises the events a real window would and moves the focus
+// as the key rules say; what the program sets raises none. Texts are
+// measured at 6 pixels a character (7 in bold).
 #pragma once
 
+#include "window/rules/keys.h"
 #include "window/view.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,7 +58,19 @@ public:
     const FormDesign& design() const override { return form_; }
     void setEventHandler(EventHandler* handler) override { handler_ = handler; }
     std::string text(ControlId c) const override { return at(c).text; }
-    void setText(ControlId c, std::string_view text) override { at(c).text = text; }
+    void setText(ControlId c, std::string_view text) override {
+        switch (kindOf(c)) {
+        case ControlKind::ListCombo: // its text is its item's
+        case ControlKind::ListBox:
+        case ControlKind::CheckList:
+        case ControlKind::Picture:
+        case ControlKind::Bevel:
+        case ControlKind::Tabs:
+            return;
+        default:
+            at(c).text = text;
+        }
+    }
     std::vector<std::string> items(ControlId c) const override { return at(c).items; }
     void setItems(ControlId c, const std::vector<std::string>& items) override {
         State& s = at(c);
@@ -140,6 +155,26 @@ public:
         raise({EventKind::DoubleClick, c});
     }
     void pressEnter() { raise({EventKind::Enter, focus_.value_or(ControlId{form_.key, 0})}); }
+    void pressEscape() { raise({EventKind::Escape, focus_.value_or(ControlId{form_.key, 0})}); }
+    void closeBox() { raise({EventKind::Close, {}}); }
+    // Tab, or Shift+Tab: the focus moves where the rules say.
+    void pressTab(bool forward = true) {
+        if (const auto next = nextTabStop(*this, focus_, forward)) {
+            focus_ = *next;
+        }
+    }
+    // Space on the focused control: a button is pressed, a check box turns over.
+    void pressSpace() {
+        ASSERT_TRUE(focus_.has_value());
+        click(*focus_);
+    }
+    // An arrow key in the focused list: the item before or after.
+    void pressArrow(int step) {
+        ASSERT_TRUE(focus_.has_value());
+        const int next = std::clamp(at(*focus_).itemIndex + step, 0,
+                                    static_cast<int>(at(*focus_).items.size()) - 1);
+        pick(*focus_, next);
+    }
     void activate() { raise({EventKind::Activate, {}}); }
     void tick() { raise({EventKind::Timer, {}}); }
     void showPage(ControlId page) { page_ = page; }

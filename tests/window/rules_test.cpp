@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules every front end applies besides the keys: how a caption is
+// fitted so it is never cut, which face stands in for a missing font, and
+// the example language file naming only what a language may translate.
+#include "window/app/captions.h"
+#include "window/dialogforms.h"
+#include "window/mainform.h"
+#include "window/rules/captionfit.h"
+#include "window/rules/fontfaces.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <set>
+
+namespace kelm {
+namespace {
+
+// 6 pixels a character, lines of 13; a button adds 12 pixels of frame; a
+// smaller font is narrower in proportion (the design's 11 pixels: 6 a character).
+class FakeMeasure final : public CaptionMeasure {
+public:
+    explicit FakeMeasure(const FormDesign& form) : form_(form) {}
+    TextExtent oneLine(ControlId control, std::string_view caption,
+                       int fontPixelHeight) const override {
+        const int height = fontPixelHeight > 0 ? fontPixelHeight : this->fontPixelHeight(control);
+        const int frame = form_[control].kind == ControlKind::Label ? 0 : 12;
+        return {static_cast<int>(caption.size()) * 6 * height / 11 + frame, 13};
+    }
+    int fontPixelHeight(ControlId control) const override {
+        const int own = form_[control].font.pixelHeight;
+        return own > 0 ? own : 11;
+    }
+    int wrappedHeight(ControlId, std::string_view caption, int width) const override {
+        const int perLine = std::max(1, width / 6);
+        return 13 * static_cast<int>((caption.size() + perLine - 1) / perLine);
+    }
+
+private:
+    const FormDesign& form_;
+};
+
+constexpr std::array<ControlDesign, 8> kRows{
+    ControlDesign{.name = "Fits", .rect = {10, 0, 0, 0}},
+    ControlDesign{.name = "Fixed", .rect = {10, 20, 60, 13}},
+    ControlDesign{.name = "Wraps", .rect = {10, 40, 60, 13}, .wordWrap = true},
+    ControlDesign{.name = "Title", .rect = {10, 60, 0, 0}, .font = {.pixelHeight = 22},
+                  .maxWidth = 60},
+    ControlDesign{.name = "Button", .kind = ControlKind::Button, .rect = {70, 80, 40, 25}},
+    ControlDesign{.name = "WrapsAtItsFirstWidth", .rect = {10, 110, 0, 0}, .caption = "abcdefghij",
+                  .wordWrap = true},
+    // A button with a neighbour on its left, which it may not cover.
+    ControlDesign{.name = "Neighbour", .rect = {10, 130, 60, 26}, .hidden = true},
+    ControlDesign{.name = "Cornered", .kind = ControlKind::Button, .rect = {80, 130, 40, 25}},
+};
+constexpr FormDesign kForm{.key = FormKey::OkBottom, .clientWidth = 120, .clientHeight = 160,
+                           .controls = kRows};
+
+TEST(CaptionFit, AControlGrowsWithinItsParentOrWrapsAndKeepsItsDesignWhereTheTextFits) {
+    const FakeMeasure measure(kForm);
+    const struct {
+        const char* control;
+        const char* caption;
+        Rect rect;
+        bool wraps;
+    } cases[] = {
+        {"Fits", "abcd", {10, 0, 24, 13}, false},
+        {"Fits", "", {10, 0, 0, 0}, false},                           // takes no room
+        {"Fits", "xxxxxxxxxxxxxxxxxxxx", {10, 0, 110, 26}, true}, // wraps at the edge
+        {"Fixed", "abc", {10, 20, 60, 13}, false},                   // the design's size
+        {"Fixed", "abcdefghijklmn", {10, 20, 84, 13}, false},        // grows right
+        {"Fixed", "xxxxxxxxxxxxxxxxxxxxxxxxx", {10, 20, 110, 26}, true},
+        {"Wraps", "abcdefghijklmnopqrst", {10, 40, 60, 26}, true}, // grows down
+        {"Button", "Cancel", {70, 80, 48, 25}, false},              // grows right
+        {"Button", "Rechnung!", {54, 80, 66, 25}, false},           // moves left at the edge
+        {"Cornered", "Sheet", {78, 130, 42, 25}, false},            // moves left 2 pixels
+        {"WrapsAtItsFirstWidth", "abcdefghijklmno", {10, 110, 60, 26}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + ": " + c.caption);
+        const FittedCaption fitted =
+            fitCaption(kForm, kForm.idAt(kForm.indexOf(c.control)), c.caption, measure, 120);
+        EXPECT_EQ(fitted.rect, c.rect);
+        EXPECT_EQ(fitted.wraps, c.wraps);
+        EXPECT_EQ(fitted.fontPixelHeight, 0);
+    }
+}
+
+TEST(CaptionFit, ATitleWithAMaximumWidthShrinksItsFont) {
+    const FakeMeasure measure(kForm);
+    const ControlId title = kForm.idAt(kForm.indexOf("Title"));
+    // 5 characters at 22 pixels: 60 wide, as wide as it may be.
+    EXPECT_EQ(fitCaption(kForm, title, "abcde", measure, 120).fontPixelHeight, 0);
+    const FittedCaption shrunk = fitCaption(kForm, title, "abcdefghij", measure, 120);
+    EXPECT_EQ(shrunk.fontPixelHeight, 11);
+    EXPECT_LE(shrunk.rect.width, 60);
+    EXPECT_EQ(fitCaption(kForm, title, std::string(40, 'x'), measure, 120).fontPixelHeight, 8);
+
+    // A button with no room left beside it: as wide as it may be, a smaller font.
+    const FittedCaption cornered =
+        fitCaption(kForm, kForm.idAt(kForm.indexOf("Cornered")), "Rechnung", measure, 120);
+    EXPECT_EQ(cornered.rect, (Rect{71, 130, 49, 25}));
+    EXPECT_EQ(cornered.fontPixelHeight, 8); // 8 characters and the frame in 49 pixels
+}
+
+TEST(FontFaces, AStandInKeepsThePitch) {
+    EXPECT_EQ(fontFaces("Courier New"),
+              (std::vector<std::string_view>{"Courier New", "Liberation Mono", "DejaVu Sans Mono",
+                                             "Courier"}));
+    EXPECT_EQ(fontFaces("Tahoma"),
+              (std::vector<std::string_view>{"Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"}));
+    const std::set<std::string_view> linux{"Liberation Sans", "Liberation Mono", "DejaVu Sans"};
+    const auto installed = [&linux](std::string_view face) { return linux.count(face) != 0; };
+    EXPECT_EQ(chosenFace("Courier New", installed), "Liberation Mono");
+    EXPECT_EQ(chosenFace("courier new", installed), "Liberation Mono"); // names in any case
+    EXPECT_EQ(chosenFace("Comic Sans MS", installed), "Liberation Sans");
+    EXPECT_EQ(chosenFace("Liberation Sans", installed), "Liberation Sans");
+    // Nothing of it installed: the system's own matching decides.
+    EXPECT_EQ(chosenFace("MS Shell Dlg 2", [](std::string_view) { return false; }),
+              "MS Shell Dlg 2");
+    // Every face the design names has a stand-in of its pitch.
+    for (const FormDesign* form : {&kMainForm, &kSheetForm}) {
+        for (const ControlDesign& c : form->controls) {
+            if (!c.font.family.empty()) {
+                const auto faces = fontFaces(c.font.family);
+                EXPECT_GT(faces.size(), 1u) << c.name;
+                EXPECT_EQ(fixedPitch(faces[1]), fixedPitch(c.font.family)) << c.name;
+            }
+        }
+    }
+}
+
+TEST(LanguageFile, TheExampleNamesOnlyTranslatableControlsAndEachOfThem) {
+    std::ifstream file(std::filesystem::path(KELM_SOURCE_DIR) / "window/lang/Deutsch.lang");
+    std::set<std::string> translatable;
+    for (const FormDesign* form : {&kMainForm, &kDezaraForm}) {
+        for (const std::string_view name : translatableNames(*form)) {
+            translatable.emplace(name);
+        }
+    }
+    std::set<std::string> named;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t equals = line.find('=');
+        if (line.empty() || line[0] == ';' || line[0] == '[' || equals == std::string::npos) {
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        EXPECT_TRUE(translatable.count(key) != 0) << key << " is no translatable control";
+        named.insert(key);
+    }
+    EXPECT_EQ(named, translatable);
+}
+
+} // namespace
+} // namespace kelm
