@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     const std::pair<const char*, Runner (*)(CLI::App&)> known[] = {
         {"bitrate", addBitrateCommand},   {"frame", addFrameCommand},
         {"titles", addTitlesCommand},     {"scan", addScanCommand},
-        {"discover", addDiscoverCommand},
+        {"discover", addDiscoverCommand}, {"plan", addPlanCommand},
     };
     const std::string first = args->size() > 1 ? (*args)[1] : std::string();
     const bool named =
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         std::cerr << "kelmcalc-cli: "
                   << escapedName(unknown.empty() ? e.what() : CLI::ExtrasError(unknown).what())
                   << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan|discover [options]"
+        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|scan|discover|plan [options]"
                      "   (--help for more)\n";
         return kExitUsage;
     }
