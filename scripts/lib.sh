@@ -7,10 +7,11 @@ BUILD_DIR="$ROOT/build"
 
 # Debian 12 packages the build and the program need.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
-    fonts-liberation2)
+    nlohmann-json3-dev fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
-# genisoimage makes the DVD images the tests read.
-TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
+# genisoimage makes the DVD images the tests read and judges the discs' file
+# system; ffmpeg and mkvtoolnix (mkvmerge) judge the container models.
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage ffmpeg mkvtoolnix)
 # The Windows build and its tests under Wine; the build makes the test DVD
 # images with genisoimage on this host, rsvg-convert and icotool the window's
 # icons, nsis the installer.

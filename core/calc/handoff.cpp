@@ -102,15 +102,18 @@ std::vector<std::string> ffmpegLines(const Plan& plan) {
     std::int64_t start = 0;
     for (const PlanPart& part : plan.parts) {
         std::string cut;
-        std::string name = "film." + extension(in.container);
+        // Each part's passes keep their statistics apart.
+        std::string stem = "film";
         if (plan.parts.size() > 1) {
             cut = " -ss " + seconds(start) + " -t " + seconds(part.milliseconds);
-            name = "film.part" + n(part.number) + "." + extension(in.container);
+            stem = "film.part" + n(part.number);
         }
+        const std::string log = " -passlogfile " + stem;
         lines.push_back("ffmpeg -y -i INPUT" + cut + " -map 0:v:0 " + videoOptions(plan) +
-                        " -pass 1 -an -sn -f null /dev/null");
-        lines.push_back("ffmpeg -y -i INPUT" + cut + maps + " " + videoOptions(plan) + " -pass 2" +
-                        codecs + " -f " + format(in.container) + " " + name);
+                        " -pass 1" + log + " -an -sn -f null /dev/null");
+        lines.push_back("ffmpeg -y -i INPUT" + cut + maps + " " + videoOptions(plan) +
+                        " -pass 2" + log + codecs + " -f " + format(in.container) + " " + stem +
+                        "." + extension(in.container));
         start += part.milliseconds;
     }
     return lines;

@@ -319,7 +319,7 @@ TEST(HandOff, FfmpegLinesCarryTheBitrateTracksAndParts) {
     EXPECT_NE(lines[0].find("-ss 0.000 -t 3165.000"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("-pass 1"), std::string::npos);
     EXPECT_NE(lines[3].find("-ss 3165.000 -t 3165.000"), std::string::npos) << lines[3];
-    EXPECT_NE(lines[3].find("-pass 2 -c:a:0 copy -c:a:1 aac -b:a:1 96k -c:s copy"),
+    EXPECT_NE(lines[3].find("-pass 2 -passlogfile film.part2 -c:a:0 copy -c:a:1 aac -b:a:1 96k -c:s copy"),
               std::string::npos)
         << lines[3];
     EXPECT_NE(lines[3].find("-map 0:s:1 "), std::string::npos) << lines[3];

@@ -9,6 +9,7 @@
 // tracks must never be fewer than the largest any muxer wrote, nor more
 // than 0.3 % of the file above it. Each case prints a line of the table the
 // README shows.
+#include "core/calc/handoff.h"
 #include "core/calc/plan.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
@@ -199,7 +200,9 @@ protected:
         std::vector<std::string> codecs;
         std::istringstream names(streams.out);
         for (std::string line; std::getline(names, line);) {
-            codecs.push_back(line.substr(0, line.find(',')));
+            if (!line.empty()) {
+                codecs.push_back(line.substr(0, line.find(',')));
+            }
         }
         const test::ProcessResult packets =
             test::runProcess(kFfprobe, {"-v", "error", "-show_entries", "packet=stream_index,size",
@@ -408,6 +411,72 @@ TEST_F(Muxers, OggByFfmpeg) {
             const Measured m = measure("ffmpeg", path("out.ogv"));
             judge("Ogg", point, config, {m},
                   predicted(Container::Ogg, point, config, m, "theora", 0));
+        }
+    }
+}
+
+// The hand-off lines as a user pastes them, with INPUT a short film of two
+// AC3 tracks and a subtitle track: every pass runs, and each file holds the
+// codecs the plan counted.
+TEST_F(Muxers, HandOffLinesRunAsTheyAre) {
+    const std::string input = path("input.mkv");
+    const std::string srt = makeSubtitles(6);
+    run(kFfmpeg, ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25", "-f", "lavfi", "-i",
+                         "sine=r=48000", "-i", srt, "-t", "6", "-map", "0", "-map", "1", "-map",
+                         "1", "-map", "2", "-c:v", "mpeg2video", "-c:a", "ac3", "-ac", "2",
+                         "-c:s", "copy", input}));
+    const struct {
+        Container container;
+        std::vector<const char*> audio;
+        bool subtitle;
+        std::int32_t parts;
+        const char* codecs; // each file's streams, in order
+    } plans[] = {
+        {Container::Avi, {"mp3:128", "ac3:448"}, false, 1, "mpeg4,mp3,ac3"},
+        {Container::Odml, {"mp3vbr:160"}, true, 2, "mpeg4,mp3"},
+        {Container::Matroska, {"ac3:448", "aac:96"}, true, 2, "h264,ac3,aac,subrip"},
+        {Container::Mp4, {"aac:128", "ac3:448"}, true, 1, "h264,aac,ac3,mov_text"},
+        {Container::Ogg, {"vorbis:128"}, false, 1, "theora,vorbis"},
+    };
+    for (const auto& p : plans) {
+        PlanInputs in;
+        in.milliseconds = 6000;
+        in.target = parseTarget("100MB").target.value();
+        in.container = p.container;
+        in.parts = p.parts;
+        for (const char* text : p.audio) {
+            in.audio.push_back(parseAudioTrack(text).track.value());
+        }
+        if (p.subtitle) {
+            in.subtitles.push_back({1000});
+        }
+        const std::vector<std::string> lines = ffmpegLines(makePlan(in));
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(2 * p.parts));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::istringstream words(lines[i]);
+            std::string program;
+            words >> program;
+            ASSERT_EQ(program, "ffmpeg");
+            Args args{"-hide_banner", "-loglevel", "error", "-nostdin"};
+            std::string last;
+            for (std::string word; words >> word; last = word) {
+                // The film, and the names it writes, in the test's folder.
+                args.push_back(word == "INPUT" ? input : word.starts_with("film") ? path(word) : word);
+            }
+            run(kFfmpeg, args);
+            if (i % 2 == 1) {
+                const test::ProcessResult streams =
+                    test::runProcess(kFfprobe, {"-v", "error", "-show_entries", "stream=codec_name",
+                                                "-of", "csv=p=0", path(last)});
+                std::string codecs;
+                std::istringstream names(streams.out);
+                for (std::string name; std::getline(names, name);) {
+                    if (!name.empty()) {
+                        codecs += (codecs.empty() ? "" : ",") + name.substr(0, name.find(','));
+                    }
+                }
+                EXPECT_EQ(codecs, p.codecs) << lines[i];
+            }
         }
     }
 }
