@@ -30,7 +30,55 @@ struct Track {
     std::int64_t bytes = 0;
     long double period = 0; // seconds a sample
     bool variableSize = true;
+    bool sparse = false; // subtitles: a sample now and then
 };
+
+struct TrackChunks {
+    std::int64_t chunks = 0;
+    std::int64_t runs = 0; // stsc entries
+};
+
+// A track's chunks in a file whose samples are written in time order.
+TrackChunks chunksOf(const std::vector<Track>& tracks, std::size_t i) {
+    const Track& t = tracks[i];
+    std::int64_t others = 0;
+    std::int64_t sparse = 0;
+    std::vector<const Track*> dense;
+    bool shorter = false;
+    for (std::size_t j = 0; j < tracks.size(); ++j) {
+        if (j == i) {
+            continue;
+        }
+        others = checkedAdd(others, tracks[j].samples);
+        shorter = shorter || tracks[j].period <= t.period;
+        if (tracks[j].sparse) {
+            sparse = checkedAdd(sparse, tracks[j].samples);
+        } else {
+            dense.push_back(&tracks[j]);
+        }
+    }
+    // Samples at least as long as another track's never come two in a row:
+    // each is a chunk of its own, and one stsc run covers them (two with
+    // the first and the last).
+    if (shorter) {
+        return {t.samples, 2};
+    }
+    // The track of the shortest samples has a chunk after each sample of
+    // another track at most.
+    if (dense.size() != 1) {
+        const std::int64_t chunks = std::min(t.samples, checkedAdd(others, 1));
+        return {chunks, chunks};
+    }
+    // Against one other regular track, each of its c intervals holds q or
+    // q + 1 of these samples, k of them q + 1: the run changes at most twice
+    // for each chunk of the fewer size, and at the ends; each sparse sample
+    // cuts a chunk in two.
+    const std::int64_t c = std::max<std::int64_t>(
+        1, std::min(t.samples, checkedAdd(dense.front()->samples, 1)));
+    const std::int64_t k = t.samples - (t.samples / c) * c;
+    const std::int64_t runs = 2 * std::min(k, c - k) + 5 + 2 * sparse;
+    return {checkedAdd(c, sparse), std::min(runs, checkedAdd(c, sparse))};
+}
 
 } // namespace
 
@@ -51,6 +99,7 @@ MuxerEstimate mp4Ffmpeg(const MuxLoad& load) {
             // ffmpeg fills the gaps between events with empty samples.
             t.samples = checkedAdd(checkedMul(s.packets, 2), 1);
             subtitleSamples = checkedAdd(subtitleSamples, t.samples);
+            t.sparse = true;
             t.period = static_cast<long double>(load.milliseconds) / 1000 / t.samples;
         } else {
             t.period = static_cast<long double>(s.periodNumerator) / s.periodDenominator;
@@ -60,27 +109,14 @@ MuxerEstimate mp4Ffmpeg(const MuxLoad& load) {
         }
         tracks.push_back(t);
     }
-    // A track whose samples are at least as long as another's never has two
-    // in a row: each is a chunk of its own, and one stsc run covers them.
-    // The track of the shortest samples has at most one chunk after each
-    // sample of another track, and a run each chunk at most.
     std::int64_t chunks = 0;
     std::int64_t runs = 0;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        std::int64_t others = 0;
-        bool shorter = false;
-        for (std::size_t j = 0; j < tracks.size(); ++j) {
-            if (j != i) {
-                others = checkedAdd(others, tracks[j].samples);
-                shorter = shorter || tracks[j].period <= tracks[i].period;
-            }
-        }
-        std::int64_t own = shorter ? tracks[i].samples : std::min(tracks[i].samples, others + 1);
-        const std::int64_t ownRuns = shorter ? 2 : own;
+        const TrackChunks own = chunksOf(tracks, i);
         // A run of samples is cut into chunks of at most 1 MiB.
-        own = checkedAdd(own, divideUp(tracks[i].bytes, kChunkLimitBytes));
-        chunks = checkedAdd(chunks, own);
-        runs = checkedAdd(runs, ownRuns);
+        chunks = checkedAdd(chunks,
+                            checkedAdd(own.chunks, divideUp(tracks[i].bytes, kChunkLimitBytes)));
+        runs = checkedAdd(runs, own.runs);
     }
     const std::int64_t tracksCount = static_cast<std::int64_t>(tracks.size());
     std::vector<OverheadTerm> terms{
