@@ -111,9 +111,9 @@ std::vector<std::string> ffmpegLines(const Plan& plan) {
         const std::string log = " -passlogfile " + stem;
         lines.push_back("ffmpeg -y -i INPUT" + cut + " -map 0:v:0 " + videoOptions(plan) +
                         " -pass 1" + log + " -an -sn -f null /dev/null");
-        lines.push_back("ffmpeg -y -i INPUT" + cut + maps + " " + videoOptions(plan) +
-                        " -pass 2" + log + codecs + " -f " + format(in.container) + " " + stem +
-                        "." + extension(in.container));
+        lines.push_back("ffmpeg -y -i INPUT" + cut + maps + " " + videoOptions(plan) + " -pass 2" +
+                        log + codecs + " -f " + format(in.container) + " " + stem + "." +
+                        extension(in.container));
         start += part.milliseconds;
     }
     return lines;

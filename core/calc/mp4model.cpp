@@ -73,8 +73,8 @@ TrackChunks chunksOf(const std::vector<Track>& tracks, std::size_t i) {
     // q + 1 of these samples, k of them q + 1: the run changes at most twice
     // for each chunk of the fewer size, and at the ends; each sparse sample
     // cuts a chunk in two.
-    const std::int64_t c = std::max<std::int64_t>(
-        1, std::min(t.samples, checkedAdd(dense.front()->samples, 1)));
+    const std::int64_t c =
+        std::max<std::int64_t>(1, std::min(t.samples, checkedAdd(dense.front()->samples, 1)));
     const std::int64_t k = t.samples - (t.samples / c) * c;
     const std::int64_t runs = 2 * std::min(k, c - k) + 5 + 2 * sparse;
     return {checkedAdd(c, sparse), std::min(runs, checkedAdd(c, sparse))};
@@ -114,8 +114,8 @@ MuxerEstimate mp4Ffmpeg(const MuxLoad& load) {
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const TrackChunks own = chunksOf(tracks, i);
         // A run of samples is cut into chunks of at most 1 MiB.
-        chunks = checkedAdd(chunks,
-                            checkedAdd(own.chunks, divideUp(tracks[i].bytes, kChunkLimitBytes)));
+        chunks =
+            checkedAdd(chunks, checkedAdd(own.chunks, divideUp(tracks[i].bytes, kChunkLimitBytes)));
         runs = checkedAdd(runs, own.runs);
     }
     const std::int64_t tracksCount = static_cast<std::int64_t>(tracks.size());

@@ -74,7 +74,7 @@ void trackLines(std::vector<std::string>& out, const PlanInputs& in) {
     if (in.container == Container::Matroska) {
         format = "format: Matroska, as ffmpeg and mkvmerge write it (the larger count holds)";
     }
-    out.push_back(format + "; the video " + std::string(c.videoCodec));
+    out.push_back(format + "; video: " + std::string(c.videoCodec));
     if (in.container == Container::Avi || in.container == Container::Odml) {
         out.push_back(in.interleave == AviInterleave::AudioFrame
                           ? "audio interleave: a chunk each audio packet (an MP3 frame, an AC3 "
@@ -160,6 +160,9 @@ void partLines(std::vector<std::string>& out, const Plan& plan, const PlanPart& 
     for (std::size_t m = 0; m < p.container.muxers.size(); ++m) {
         const MuxerEstimate& e = p.container.muxers[m];
         for (const OverheadTerm& t : e.terms) {
+            if (t.count == 0) {
+                continue;
+            }
             out.push_back("  " + std::string(e.muxer) + ", " + std::string(t.what) + " = " +
                           n(t.count) + " x " + n(t.each) + " = " + n(t.bytes()) + " bytes (" +
                           std::string(t.why) + ")");

@@ -50,8 +50,8 @@ std::string valueOf(const std::string& out, const std::string& label) {
     return count == 1 ? found : "(" + std::to_string(count) + " lines)";
 }
 
-const Args kFilm{"--time", "1h 45m 30s", "--target", "cd700", "--container", "avi",
-                 "--audio", "mp3:128"};
+const Args kFilm{"--time",      "1h 45m 30s", "--target", "cd700",
+                 "--container", "avi",        "--audio",  "mp3:128"};
 
 TEST(CliPlan, TheBitrateAloneThenTheSheet) {
     const auto plain = cli(kFilm);
@@ -72,8 +72,8 @@ TEST(CliPlan, TheBitrateAloneThenTheSheet) {
 }
 
 TEST(CliPlan, PartsGiveALineEachAndAGivenBitrateIsJudged) {
-    Args args{"--time", "2:05:10", "--target", "dvd+r", "--parts", "2", "--container", "mkv",
-              "--audio", "ac3:448", "aac:96", "--subtitle", "40", "--sheet"};
+    Args args{"--time", "2:05:10", "--target", "dvd+r",  "--parts",    "2",  "--container",
+              "mkv",    "--audio", "ac3:448",  "aac:96", "--subtitle", "40", "--sheet"};
     const auto found = cli(args);
     ASSERT_EQ(found.status, 0) << found.err;
     EXPECT_EQ(valueOf(found.out, "file size: "), "(0 lines)");
@@ -143,48 +143,63 @@ TEST(CliPlan, WhatMakesNoPlan) {
     } cases[] = {
         {{"--target", "cd700", "--container", "avi"}, 2, "--time or --title is required"},
         {{"--time", "1:00:00", "--title", kDvd + "dvd1", "--target", "cd700", "--container", "avi"},
-         2, "excludes"},
+         2,
+         "excludes"},
         {{"--time", "1:00:00", "--container", "avi"}, 2, "--target is required"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "wmv"}, 2, "--container"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--interleave", "2s"},
-         2, "--interleave"},
+         2,
+         "--interleave"},
         {{"--time", "1:00:00", "--chapters", "1-3", "--target", "cd700", "--container", "avi"},
-         2, "--chapters requires --title"},
-        {{"--time", "abc", "--target", "cd700", "--container", "avi"}, 1,
+         2,
+         "--chapters requires --title"},
+        {{"--time", "abc", "--target", "cd700", "--container", "avi"},
+         1,
          "--time: 'abc' gives no running time"},
-        {{"--time", "1:00:00", "--target", "700", "--container", "avi"}, 1,
+        {{"--time", "1:00:00", "--target", "700", "--container", "avi"},
+         1,
          "--target: '700' is neither a preset nor a size with its unit"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--audio", "mp3:129"},
-         1, "--audio: 'mp3:129' MP3 at a constant bitrate is one of 32, 40"},
+         1,
+         "--audio: 'mp3:129' MP3 at a constant bitrate is one of 32, 40"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--audio", "wma:128"},
-         1, "--audio: 'wma:128' is not CODEC:KBITS"},
+         1,
+         "--audio: 'wma:128' is not CODEC:KBITS"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "ogg", "--audio", "mp3:128"},
-         1, "audio track 1: Ogg does not carry MP3"},
-        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--parts", "0"}, 1,
+         1,
+         "audio track 1: Ogg does not carry MP3"},
+        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--parts", "0"},
+         1,
          "--parts: '0' is not 1 to 99"},
-        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--parts", "two"}, 1,
+        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--parts", "two"},
+         1,
          "--parts: 'two' is not a valid integer value"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--reserve", "101%"},
-         1, "--reserve: '101%' is more than 100 %"},
+         1,
+         "--reserve: '101%' is more than 100 %"},
         {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--subtitle", "40k"},
-         1, "--subtitle: '40k' is not a size in KB"},
-        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--video", "-5"}, 1,
+         1,
+         "--subtitle: '40k' is not a size in KB"},
+        {{"--time", "1:00:00", "--target", "cd700", "--container", "avi", "--video", "-5"},
+         1,
          "--video: '-5' is below 0"},
-        {{"--time", "1:00:00", "--target", "1MB", "--container", "avi", "--audio", "ac3:448"}, 1,
+        {{"--time", "1:00:00", "--target", "1MB", "--container", "avi", "--audio", "ac3:448"},
+         1,
          "nothing fits: at 0 kbit/s of video part 1 needs"},
-        {{"--title", kDvd + "missing", "--target", "cd700", "--container", "avi"}, 1,
+        {{"--title", kDvd + "missing", "--target", "cd700", "--container", "avi"},
+         1,
          "does not exist"},
-        {{"--title", kDvd + "dvd1:5", "--target", "cd700", "--container", "avi"}, 1,
+        {{"--title", kDvd + "dvd1:5", "--target", "cd700", "--container", "avi"},
+         1,
          "names no title: the path has 4"},
-        {{"--title", kDvd + "dvd1", "--chapters", "1-3", "--target", "cd700", "--container",
-          "avi"},
-         1, "--chapters: needs the disc's chapter data"},
-        {{"--title", kDvd + "dvd1", "--chapters", "3-1", "--target", "cd700", "--container",
-          "avi"},
-         1, "--chapters: '3-1' is not a range of chapters"},
+        {{"--title", kDvd + "dvd1", "--chapters", "1-3", "--target", "cd700", "--container", "avi"},
+         1,
+         "--chapters: needs the disc's chapter data"},
+        {{"--title", kDvd + "dvd1", "--chapters", "3-1", "--target", "cd700", "--container", "avi"},
+         1,
+         "--chapters: '3-1' is not a range of chapters"},
         // A typed value is quoted with its controls escaped.
-        {{"--time", "1:00:00", "--target", "7\x1b[2J", "--container", "avi"}, 1,
-         "'7\\x1b[2J'"},
+        {{"--time", "1:00:00", "--target", "7\x1b[2J", "--container", "avi"}, 1, "'7\\x1b[2J'"},
     };
     for (const auto& c : cases) {
         const auto run = cli(c.args);
@@ -204,8 +219,8 @@ TEST_F(CliPlanFiles, ATitleInAFolderWithAnOddNameIsReadAndShownEscaped) {
         fs::copy_file(e.path(), dir / "VIDEO_TS" / e.path().filename());
     }
     const std::string disc = pathToBytes(dir.make_preferred());
-    const auto run = cli({"--title", disc + ":3", "--target", "cd700", "--container", "avi",
-                          "--sheet"});
+    const auto run =
+        cli({"--title", disc + ":3", "--target", "cd700", "--container", "avi", "--sheet"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("(0h 01m 05s)"), std::string::npos);
 #ifndef _WIN32
@@ -213,9 +228,9 @@ TEST_F(CliPlanFiles, ATitleInAFolderWithAnOddNameIsReadAndShownEscaped) {
     EXPECT_NE(run.out.find("Caf\\xe9 Film"), std::string::npos) << run.out;
 #endif
     for (const std::string& line : lines(run.out)) {
-        EXPECT_TRUE(std::none_of(line.begin(), line.end(),
-                                 [](char c) { return c >= 0 && c < 0x20; }))
-            << line;
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return c >= 0 && c < 0x20;
+        })) << line;
     }
 }
 

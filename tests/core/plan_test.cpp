@@ -59,23 +59,23 @@ void expectFillAddsUp(const PlanPart& p) {
     const MediumFill& f = p.fill;
     EXPECT_EQ(f.video + f.audio + f.subtitles + f.container + f.fileSystem + f.reserve + f.free,
               f.capacity);
-    EXPECT_EQ(p.fileBytes, p.videoBytes + f.audio + p.container.bytes +
-                               (containerInfo(p.load.container).subtitlesInside
-                                    ? std::accumulate(p.subtitles.begin(), p.subtitles.end(),
-                                                      std::int64_t{0})
-                                    : 0));
+    EXPECT_EQ(p.fileBytes,
+              p.videoBytes + f.audio + p.container.bytes +
+                  (containerInfo(p.load.container).subtitlesInside
+                       ? std::accumulate(p.subtitles.begin(), p.subtitles.end(), std::int64_t{0})
+                       : 0));
 }
 
 TEST(Plan, OneMoreKbitNoLongerFitsForEachContainerTargetAndParts) {
     const Container containers[] = {Container::Avi, Container::Odml, Container::Matroska,
                                     Container::Mp4, Container::Ogg};
-    const char* targets[] = {"cd650", "cd700", "cd800", "cd870", "dvd-r",   "dvd+r",
+    const char* targets[] = {"cd650",    "cd700",    "cd800", "cd870", "dvd-r", "dvd+r",
                              "dvd-r-dl", "dvd+r-dl", "fat32", "700MB", "4.7GB", "4GiB"};
     for (const Container c : containers) {
         for (const char* where : targets) {
             for (const std::int32_t parts : {1, 2, 3}) {
-                const std::string name = std::string(containerInfo(c).name) + " " + where +
-                                         " x" + std::to_string(parts);
+                const std::string name =
+                    std::string(containerInfo(c).name) + " " + where + " x" + std::to_string(parts);
                 PlanInputs in = film(c, where, parts);
                 in.reserve = parseReserve("1%").reserve.value();
                 const Plan plan = makePlan(in);
@@ -95,8 +95,8 @@ TEST(Plan, OneMoreKbitNoLongerFitsForEachContainerTargetAndParts) {
                 const Plan over = makePlan(in);
                 EXPECT_FALSE(over.fits) << name;
                 ASSERT_TRUE(plan.nextUp) << name;
-                const PlanPart& first = *std::find_if(
-                    over.parts.begin(), over.parts.end(), [](const PlanPart& p) { return !p.fits; });
+                const PlanPart& first = *std::find_if(over.parts.begin(), over.parts.end(),
+                                                      [](const PlanPart& p) { return !p.fits; });
                 EXPECT_EQ(plan.nextUp->number, first.number) << name;
                 EXPECT_EQ(plan.nextUp->freeBytes, first.freeBytes) << name;
             }
@@ -167,20 +167,47 @@ TEST(Plan, InputsThatMakeNoPlan) {
         PlanInputs in;
         const char* says;
     } cases[] = {
-        {"no time", [] { auto in = film(Container::Avi, "cd700", 1); in.milliseconds = 0; return in; }(),
+        {"no time",
+         [] {
+             auto in = film(Container::Avi, "cd700", 1);
+             in.milliseconds = 0;
+             return in;
+         }(),
          "no running time"},
-        {"no part", [] { auto in = film(Container::Avi, "cd700", 1); in.parts = 0; return in; }(),
+        {"no part",
+         [] {
+             auto in = film(Container::Avi, "cd700", 1);
+             in.parts = 0;
+             return in;
+         }(),
          "parts"},
-        {"100 parts", [] { auto in = film(Container::Avi, "cd700", 1); in.parts = 100; return in; }(),
+        {"100 parts",
+         [] {
+             auto in = film(Container::Avi, "cd700", 1);
+             in.parts = 100;
+             return in;
+         }(),
          "parts"},
         {"MP3 in Ogg",
-         [] { auto in = film(Container::Ogg, "cd700", 1); in.audio.push_back(track("mp3:128")); return in; }(),
+         [] {
+             auto in = film(Container::Ogg, "cd700", 1);
+             in.audio.push_back(track("mp3:128"));
+             return in;
+         }(),
          "audio track 3: Ogg does not carry MP3"},
         {"Vorbis in AVI",
-         [] { auto in = film(Container::Avi, "cd700", 1); in.audio = {track("vorbis:128")}; return in; }(),
+         [] {
+             auto in = film(Container::Avi, "cd700", 1);
+             in.audio = {track("vorbis:128")};
+             return in;
+         }(),
          "AVI 1.0 does not carry Vorbis"},
         {"LPCM in MP4",
-         [] { auto in = film(Container::Mp4, "cd700", 1); in.audio = {track("lpcm:2:48000:16")}; return in; }(),
+         [] {
+             auto in = film(Container::Mp4, "cd700", 1);
+             in.audio = {track("lpcm:2:48000:16")};
+             return in;
+         }(),
          "MP4 does not carry LPCM"},
         {"an AC3 rate no AC3 has",
          [] {
@@ -213,15 +240,15 @@ TEST(AudioTracks, PacketsAndBytesOfASecond) {
         std::int64_t packets;
         std::int64_t bytes;
     } cases[] = {
-        {"mp3:128", 42, 42 * 384},       // 41.67 frames of 1152 samples, 384 bytes each
-        {"mp3vbr:160", 42, 20'000},      // the average bitrate
-        {"aac:96", 47, 12'000},          // 46.875 frames of 1024 samples
-        {"vorbis:128", 71, 16'000},      // a packet each 1024 × 2/3 samples
-        {"ac3:448", 32, 32 * 1792},      // 31.25 frames of 1536 samples
+        {"mp3:128", 42, 42 * 384},  // 41.67 frames of 1152 samples, 384 bytes each
+        {"mp3vbr:160", 42, 20'000}, // the average bitrate
+        {"aac:96", 47, 12'000},     // 46.875 frames of 1024 samples
+        {"vorbis:128", 71, 16'000}, // a packet each 1024 × 2/3 samples
+        {"ac3:448", 32, 32 * 1792}, // 31.25 frames of 1536 samples
         {"ac3:192", 32, 32 * 768},
-        {"dts:1536", 94, 94 * 2013},     // 93.75 frames of 512 samples
+        {"dts:1536", 94, 94 * 2013}, // 93.75 frames of 512 samples
         {"dts:768", 94, 94 * 1006},
-        {"lpcm:2:48000:16", 96, 192'000}, // a packet each 2000 bytes
+        {"lpcm:2:48000:16", 96, 192'000},    // a packet each 2000 bytes
         {"lpcm:6:96000:20", 864, 1'728'000}, // 20 bits take 3 bytes
     };
     for (const auto& c : cases) {
@@ -319,7 +346,8 @@ TEST(HandOff, FfmpegLinesCarryTheBitrateTracksAndParts) {
     EXPECT_NE(lines[0].find("-ss 0.000 -t 3165.000"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("-pass 1"), std::string::npos);
     EXPECT_NE(lines[3].find("-ss 3165.000 -t 3165.000"), std::string::npos) << lines[3];
-    EXPECT_NE(lines[3].find("-pass 2 -passlogfile film.part2 -c:a:0 copy -c:a:1 aac -b:a:1 96k -c:s copy"),
+    EXPECT_NE(lines[3].find(
+                  "-pass 2 -passlogfile film.part2 -c:a:0 copy -c:a:1 aac -b:a:1 96k -c:s copy"),
               std::string::npos)
         << lines[3];
     EXPECT_NE(lines[3].find("-map 0:s:1 "), std::string::npos) << lines[3];
@@ -327,8 +355,7 @@ TEST(HandOff, FfmpegLinesCarryTheBitrateTracksAndParts) {
 
     const std::string avi = ffmpegLines(makePlan(film(Container::Avi, "cd700", 1)))[1];
     EXPECT_NE(avi.find("-c:v libxvid"), std::string::npos) << avi;
-    EXPECT_NE(avi.find("-c:a:0 libmp3lame -b:a:0 128k -f avi film.avi"), std::string::npos)
-        << avi;
+    EXPECT_NE(avi.find("-c:a:0 libmp3lame -b:a:0 128k -f avi film.avi"), std::string::npos) << avi;
 }
 
 TEST(HandOff, XvidsDesiredSizeIncludesItsTwentyFourBytesAFrame) {
@@ -358,8 +385,9 @@ TEST(PlanSheet, ScriptLinesOnceEachAndAsTheirValues) {
         EXPECT_EQ(count("frames: "), 1);
         EXPECT_EQ(line("frames: "), "frames: " + std::to_string(plan.frames));
         EXPECT_EQ(count("container: "), 1);
-        EXPECT_TRUE(line("container: ").starts_with("container: " +
-                                                    std::to_string(plan.containerBytes) + " bytes"));
+        EXPECT_TRUE(
+            line("container: ")
+                .starts_with("container: " + std::to_string(plan.containerBytes) + " bytes"));
         EXPECT_EQ(count("capacity: "), 1);
         EXPECT_EQ(count("fits: "), 1);
         EXPECT_EQ(line("fits: "), "fits: yes");
@@ -373,8 +401,9 @@ TEST(PlanSheet, ScriptLinesOnceEachAndAsTheirValues) {
         }
         // Plain ASCII, one line each.
         for (const std::string& l : sheet) {
-            EXPECT_TRUE(std::all_of(l.begin(), l.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
-                << l;
+            EXPECT_TRUE(std::all_of(l.begin(), l.end(), [](char c) {
+                return c >= 0x20 && c < 0x7f;
+            })) << l;
         }
     }
 }

@@ -421,10 +421,14 @@ TEST_F(Muxers, OggByFfmpeg) {
 TEST_F(Muxers, HandOffLinesRunAsTheyAre) {
     const std::string input = path("input.mkv");
     const std::string srt = makeSubtitles(6);
-    run(kFfmpeg, ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25", "-f", "lavfi", "-i",
-                         "sine=r=48000", "-i", srt, "-t", "6", "-map", "0", "-map", "1", "-map",
-                         "1", "-map", "2", "-c:v", "mpeg2video", "-c:a", "ac3", "-ac", "2",
-                         "-c:s", "copy", input}));
+    run(kFfmpeg, ffmpeg({"-f",   "lavfi",      "-i",   "testsrc=s=160x120:r=25",
+                         "-f",   "lavfi",      "-i",   "sine=r=48000",
+                         "-i",   srt,          "-t",   "6",
+                         "-map", "0",          "-map", "1",
+                         "-map", "1",          "-map", "2",
+                         "-c:v", "mpeg2video", "-c:a", "ac3",
+                         "-ac",  "2",          "-c:s", "copy",
+                         input}));
     const struct {
         Container container;
         std::vector<const char*> audio;
@@ -461,7 +465,9 @@ TEST_F(Muxers, HandOffLinesRunAsTheyAre) {
             std::string last;
             for (std::string word; words >> word; last = word) {
                 // The film, and the names it writes, in the test's folder.
-                args.push_back(word == "INPUT" ? input : word.starts_with("film") ? path(word) : word);
+                args.push_back(word == "INPUT"            ? input
+                               : word.starts_with("film") ? path(word)
+                                                          : word);
             }
             run(kFfmpeg, args);
             if (i % 2 == 1) {
