@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "core/calc/bitratesheet.h" // runningSeconds
 #include "core/calc/handoff.h"
 #include "core/calc/plan.h"
 #include "core/calc/plansheet.h"
@@ -148,8 +149,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
         if (!t) {
             bad("--time", o.time, "gives no running time");
         }
-        in.milliseconds =
-            (std::int64_t{t->hours} * 3600 + std::int64_t{t->minutes} * 60 + t->seconds) * 1000;
+        in.milliseconds = runningSeconds(*t) * 1000;
         in.timeSource = "typed: " + std::to_string(t->hours) + "h " + std::to_string(t->minutes) +
                         "m " + std::to_string(t->seconds) + "s";
     }

@@ -19,16 +19,6 @@ std::string seconds(std::int64_t milliseconds) {
     return decimalText(static_cast<long double>(milliseconds) / 1000, 3) + " s";
 }
 
-std::string rateText(const FrameRate& rate) {
-    if (rate == kPalFrameRate) {
-        return "25 fps (PAL)";
-    }
-    if (rate == kNtscFrameRate) {
-        return "30000/1001 = 29.97 fps (NTSC)";
-    }
-    return frameRateName(rate) + " fps";
-}
-
 void targetLines(std::vector<std::string>& out, const PlanInputs& in) {
     const Target& t = in.target;
     if (t.preset && t.fileLimitOnly) {
@@ -219,7 +209,7 @@ std::vector<std::string> makePlanSheet(const Plan& plan) {
                       ? "plan: the largest whole video bitrate at which every part fits"
                       : "plan: the files " + n(plan.videoKbps) + " kbit/s of video make, as given");
     out.push_back("running time: " + in.timeSource + " = " + seconds(in.milliseconds));
-    out.push_back("frame rate: " + rateText(in.frameRate.rate) + ", " +
+    out.push_back("frame rate: " + frameRateText(in.frameRate.rate) + ", " +
                   frameRateSourceText(in.frameRate.source));
     out.push_back("frames = " + seconds(in.milliseconds) + " x " +
                   frameRateName(in.frameRate.rate) + " fps = " + n(plan.frames) +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/dvd/titlepick.h"
 
+#include "core/calc/bitratesheet.h" // runningSeconds
 #include "core/calc/runningtime.h"
 #include "core/dvd/dvdsearch.h"
 #include "core/dvd/titles.h"
@@ -41,9 +42,7 @@ std::optional<std::int64_t> titleMilliseconds(const std::string& text) {
     if (!t) {
         return std::nullopt;
     }
-    const std::int64_t seconds =
-        std::int64_t{t->hours} * 3600 + std::int64_t{t->minutes} * 60 + t->seconds;
-    return (seconds + 1) * 1000;
+    return (runningSeconds(*t) + 1) * 1000;
 }
 
 FrameRateChoice titleFrameRate(const DiscTitle& title) {

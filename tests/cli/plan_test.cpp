@@ -3,6 +3,7 @@
 // sheet's lines for scripts, JSON, titles of the test discs, and the
 // messages and exit statuses of what does not make a plan.
 #include "platform/pathtext.h"
+#include "tests/support/outputlines.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,27 +28,8 @@ test::ProcessResult cli(Args args) {
 
 const std::string kDvd = std::string(KELM_TEST_DATA) + "/dvd/";
 
-std::vector<std::string> lines(const std::string& out) {
-    std::vector<std::string> all;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        all.push_back(line);
-    }
-    return all;
-}
-
-// The value after `label` on the one line that starts with it.
-std::string valueOf(const std::string& out, const std::string& label) {
-    std::string found;
-    int count = 0;
-    for (const std::string& line : lines(out)) {
-        if (line.starts_with(label)) {
-            found = line.substr(label.size());
-            ++count;
-        }
-    }
-    return count == 1 ? found : "(" + std::to_string(count) + " lines)";
-}
+using test::linesOf;
+using test::lineWith;
 
 const Args kFilm{"--time",      "1h 45m 30s", "--target", "cd700",
                  "--container", "avi",        "--audio",  "mp3:128"};
@@ -62,11 +43,11 @@ TEST(CliPlan, TheBitrateAloneThenTheSheet) {
     const auto sheet = cli(withSheet);
     ASSERT_EQ(sheet.status, 0) << sheet.err;
     EXPECT_TRUE(sheet.out.starts_with("789\n"));
-    EXPECT_EQ(valueOf(sheet.out, "frames: "), "158250");
-    EXPECT_EQ(valueOf(sheet.out, "container: "), "10560200 bytes");
-    EXPECT_EQ(valueOf(sheet.out, "file size: "), "736136450 bytes");
-    EXPECT_EQ(valueOf(sheet.out, "capacity: "), "737280000 bytes (a medium)");
-    EXPECT_EQ(valueOf(sheet.out, "fits: "), "yes");
+    EXPECT_EQ(lineWith(sheet.out, "frames: "), "frames: 158250");
+    EXPECT_EQ(lineWith(sheet.out, "container: "), "container: 10560200 bytes");
+    EXPECT_EQ(lineWith(sheet.out, "file size: "), "file size: 736136450 bytes");
+    EXPECT_EQ(lineWith(sheet.out, "capacity: "), "capacity: 737280000 bytes (a medium)");
+    EXPECT_EQ(lineWith(sheet.out, "fits: "), "fits: yes");
     EXPECT_NE(sheet.out.find("-c:v libxvid -b:v 789k"), std::string::npos);
     EXPECT_NE(sheet.out.find("XviD 1.x desired_size: 613373 KB"), std::string::npos);
 }
@@ -76,18 +57,18 @@ TEST(CliPlan, PartsGiveALineEachAndAGivenBitrateIsJudged) {
               "mkv",    "--audio", "ac3:448",  "aac:96", "--subtitle", "40", "--sheet"};
     const auto found = cli(args);
     ASSERT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(valueOf(found.out, "file size: "), "(0 lines)");
-    EXPECT_NE(valueOf(found.out, "part 1: "), "(0 lines)");
-    EXPECT_NE(valueOf(found.out, "part 2: "), "(0 lines)");
-    const std::string bitrate = lines(found.out).front();
+    EXPECT_TRUE(lineWith(found.out, "file size: ").empty());
+    EXPECT_FALSE(lineWith(found.out, "part 1: ").empty());
+    EXPECT_FALSE(lineWith(found.out, "part 2: ").empty());
+    const std::string bitrate = linesOf(found.out).front();
 
     // One kbit/s more, judged: the first line is that bitrate and it no
     // longer fits.
     args.insert(args.end(), {"--video", std::to_string(std::stoi(bitrate) + 1)});
     const auto judged = cli(args);
     ASSERT_EQ(judged.status, 0) << judged.err;
-    EXPECT_EQ(lines(judged.out).front(), std::to_string(std::stoi(bitrate) + 1));
-    EXPECT_EQ(valueOf(judged.out, "fits: "), "no");
+    EXPECT_EQ(linesOf(judged.out).front(), std::to_string(std::stoi(bitrate) + 1));
+    EXPECT_EQ(lineWith(judged.out, "fits: "), "fits: no");
 }
 
 TEST(CliPlan, JsonForScripts) {
@@ -124,7 +105,7 @@ TEST(CliPlan, ATitleOfADiscGivesItsTimeAndFrameRate) {
               std::string::npos);
     EXPECT_NE(run.out.find("frame rate: 30000/1001 = 29.97 fps (NTSC), from the title file"),
               std::string::npos);
-    EXPECT_EQ(valueOf(run.out, "frames: "), "240"); // 8 s × 29.97, a started frame whole
+    EXPECT_EQ(lineWith(run.out, "frames: "), "frames: 240"); // 8 s × 29.97, a started frame whole
 
     // dvd1 lists four titles; the second is the 12 s one.
     const auto second = cli({"--title", kDvd + "dvd1/VIDEO_TS:2", "--target", "cd700",
@@ -132,7 +113,7 @@ TEST(CliPlan, ATitleOfADiscGivesItsTimeAndFrameRate) {
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_NE(second.out.find("title 2 of "), std::string::npos);
     EXPECT_NE(second.out.find("(0h 00m 12s)"), std::string::npos);
-    EXPECT_EQ(valueOf(second.out, "frames: "), "325");
+    EXPECT_EQ(lineWith(second.out, "frames: "), "frames: 325");
 }
 
 TEST(CliPlan, WhatMakesNoPlan) {
@@ -227,7 +208,7 @@ TEST_F(CliPlanFiles, ATitleInAFolderWithAnOddNameIsReadAndShownEscaped) {
     // Its byte that is not UTF-8 is shown as an escape.
     EXPECT_NE(run.out.find("Caf\\xe9 Film"), std::string::npos) << run.out;
 #endif
-    for (const std::string& line : lines(run.out)) {
+    for (const std::string& line : linesOf(run.out)) {
         EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
             return c >= 0 && c < 0x20;
         })) << line;

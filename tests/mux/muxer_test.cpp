@@ -190,10 +190,8 @@ protected:
         return name;
     }
 
-    static Measured measure(const std::string& muxer, const std::string& file) {
-        Measured m;
-        m.muxer = muxer;
-        m.fileBytes = static_cast<std::int64_t>(fs::file_size(file));
+    // Each stream's codec, as ffprobe names it, in the file's order.
+    static std::vector<std::string> codecsOf(const std::string& file) {
         const test::ProcessResult streams =
             test::runProcess(kFfprobe, {"-v", "error", "-show_entries", "stream=codec_name", "-of",
                                         "csv=p=0", file});
@@ -204,6 +202,14 @@ protected:
                 codecs.push_back(line.substr(0, line.find(',')));
             }
         }
+        return codecs;
+    }
+
+    static Measured measure(const std::string& muxer, const std::string& file) {
+        Measured m;
+        m.muxer = muxer;
+        m.fileBytes = static_cast<std::int64_t>(fs::file_size(file));
+        const std::vector<std::string> codecs = codecsOf(file);
         const test::ProcessResult packets =
             test::runProcess(kFfprobe, {"-v", "error", "-show_entries", "packet=stream_index,size",
                                         "-of", "csv=p=0", file});
@@ -471,15 +477,9 @@ TEST_F(Muxers, HandOffLinesRunAsTheyAre) {
             }
             run(kFfmpeg, args);
             if (i % 2 == 1) {
-                const test::ProcessResult streams =
-                    test::runProcess(kFfprobe, {"-v", "error", "-show_entries", "stream=codec_name",
-                                                "-of", "csv=p=0", path(last)});
                 std::string codecs;
-                std::istringstream names(streams.out);
-                for (std::string name; std::getline(names, name);) {
-                    if (!name.empty()) {
-                        codecs += (codecs.empty() ? "" : ",") + name.substr(0, name.find(','));
-                    }
+                for (const std::string& name : codecsOf(path(last))) {
+                    codecs += (codecs.empty() ? "" : ",") + name;
                 }
                 EXPECT_EQ(codecs, p.codecs) << lines[i];
             }
