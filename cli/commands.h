@@ -25,6 +25,7 @@ Runner addTitlesCommand(CLI::App& app);
 Runner addScanCommand(CLI::App& app);
 Runner addDiscoverCommand(CLI::App& app);
 Runner addStreamsCommand(CLI::App& app);
+Runner addPlanCommand(CLI::App& app);
 
 // An option that stands for one of the window's fields: the core names a
 // field that does not convert by its control name, the message by the option.

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         {"bitrate", addBitrateCommand},   {"frame", addFrameCommand},
         {"titles", addTitlesCommand},     {"scan", addScanCommand},
         {"discover", addDiscoverCommand}, {"streams", addStreamsCommand},
+        {"plan", addPlanCommand},
     };
     const std::string first = args->size() > 1 ? (*args)[1] : std::string();
     const bool named =
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         std::cerr << "kelmcalc-cli: "
                   << escapedName(unknown.empty() ? e.what() : CLI::ExtrasError(unknown).what())
                   << '\n';
-        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|streams|scan|discover [options]"
+        std::cerr << "usage: kelmcalc-cli bitrate|frame|titles|streams|scan|discover|plan [options]"
                      "   (--help for more)\n";
         return kExitUsage;
     }

@@ -9,9 +9,11 @@ BUILD_DIR="$ROOT/build"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
     fonts-liberation2 nlohmann-json3-dev)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
-# genisoimage makes the DVD images the tests read; ffmpeg, dvdauthor (with
-# spumux) author the test DVDs, lsdvd and ffprobe (ffmpeg) judge them.
-TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage ffmpeg dvdauthor lsdvd)
+# genisoimage makes the DVD images the tests read and judges the discs' file
+# system; ffmpeg, dvdauthor (with spumux) author the test DVDs, lsdvd and
+# ffprobe (ffmpeg) judge them; ffmpeg and mkvtoolnix (mkvmerge) judge the
+# container models.
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage ffmpeg dvdauthor lsdvd mkvtoolnix)
 # The Windows build and its tests under Wine; the build makes the test DVD
 # images with genisoimage and authors the test DVDs (ffmpeg, dvdauthor, lsdvd)
 # on this host, rsvg-convert and icotool the window's icons, nsis the

@@ -139,21 +139,11 @@ FitReport fitOf(const RunningTime& t, const DiscFields& disc, std::int32_t bitra
     return report;
 }
 
-std::string rateText(const FrameRate& rate) {
-    if (rate == kPalFrameRate) {
-        return "25 fps (PAL)";
-    }
-    if (rate == kNtscFrameRate) {
-        return "30000/1001 = 29.97 fps (NTSC)";
-    }
-    return frameRateName(rate) + " fps";
-}
-
 void fileLines(std::vector<std::string>& out, const FitReport& r, std::int32_t formulaAudio) {
     const FilePrediction& f = r.file;
     out.push_back("predicted file: AVI, MP3 audio at a constant bitrate");
     out.push_back("seconds = H x 3600 + M x 60 + S = " + num(f.seconds) + " s");
-    out.push_back("frame rate: " + rateText(f.frameRate) + ", " +
+    out.push_back("frame rate: " + frameRateText(f.frameRate) + ", " +
                   frameRateSourceText(r.frameRate.source));
     std::string frames =
         "frames = " + num(f.seconds) + " s x " + frameRateName(f.frameRate) + " fps";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/calc/filefit.h"
 
-#include "core/calc/videobitrate.h"
+#include "core/calc/bytecount.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,33 +14,6 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-[[noreturn]] void outOfRange() {
-    throw CalcError("a byte count beyond 64 bits");
-}
-
-// The standard library has no checked arithmetic before C++26.
-std::int64_t add(std::int64_t a, std::int64_t b) {
-    if ((b > 0 && a > kMax - b) || (b < 0 && a < kMin - b)) {
-        outOfRange();
-    }
-    return a + b;
-}
-
-std::int64_t mul(std::int64_t a, std::int64_t b) {
-    // Tested by division before multiplying, so nothing overflows on the way.
-    const bool over = a > 0 ? (b > 0 ? a > kMax / b : b < kMin / a)
-                            : (b > 0 ? a < kMin / b : a != 0 && b < kMax / a);
-    if (over) {
-        outOfRange();
-    }
-    return a * b;
-}
-
-// The quotient rounded up: a started frame counts as a whole one.
-std::int64_t divideUp(std::int64_t a, std::int64_t b) {
-    return a / b + (a % b != 0 ? 1 : 0); // a, b > 0
-}
-
 } // namespace
 
 FilePrediction predictFile(std::int64_t seconds, std::int32_t videoKbps, std::int32_t audioKbps,
@@ -52,13 +25,13 @@ FilePrediction predictFile(std::int64_t seconds, std::int32_t videoKbps, std::in
     // subtract bytes from the rest of the file.
     p.videoKbps = std::max(videoKbps, 0);
     p.audioKbps = std::max(audioKbps, 0);
-    p.frames = divideUp(mul(seconds, rate.numerator), rate.denominator);
+    p.frames = divideUp(checkedMul(seconds, rate.numerator), rate.denominator);
     p.audioChunks = seconds;
-    p.videoBytes = mul(mul(p.videoKbps, kBytesPerKbitSecond), seconds);
-    p.audioBytes = mul(mul(p.audioKbps, kBytesPerKbitSecond), seconds);
-    p.chunks = add(p.frames, p.audioChunks);
-    p.overheadBytes = mul(p.chunks, kAviChunkBytes);
-    p.fileBytes = add(add(p.videoBytes, p.audioBytes), p.overheadBytes);
+    p.videoBytes = checkedMul(checkedMul(p.videoKbps, kBytesPerKbitSecond), seconds);
+    p.audioBytes = checkedMul(checkedMul(p.audioKbps, kBytesPerKbitSecond), seconds);
+    p.chunks = checkedAdd(p.frames, p.audioChunks);
+    p.overheadBytes = checkedMul(p.chunks, kAviChunkBytes);
+    p.fileBytes = checkedAdd(checkedAdd(p.videoBytes, p.audioBytes), p.overheadBytes);
     return p;
 }
 
@@ -70,11 +43,11 @@ CdCapacity cdCapacity(std::int32_t cds, std::int32_t sizeMb) {
                                    [&](const CdSize& d) { return d.sizeMb == sizeMb; });
     if (disc != kCdSizes.end()) {
         c.disc = *disc;
-        c.bytesPerCd = mul(disc->sectors, kCdSectorBytes);
+        c.bytesPerCd = checkedMul(disc->sectors, kCdSectorBytes);
     } else {
-        c.bytesPerCd = mul(sizeMb, kBytesPerMb);
+        c.bytesPerCd = checkedMul(sizeMb, kBytesPerMb);
     }
-    c.bytes = mul(cds, c.bytesPerCd);
+    c.bytes = checkedMul(cds, c.bytesPerCd);
     return c;
 }
 
@@ -82,10 +55,10 @@ FitVerdict fitVerdict(std::int64_t fileBytes, std::int64_t capacityBytes) {
     FitVerdict v;
     v.fits = fileBytes <= capacityBytes;
     if (fileBytes < 0 && capacityBytes > kMax + fileBytes) {
-        outOfRange();
+        byteCountOutOfRange();
     }
     if (fileBytes > 0 && capacityBytes < kMin + fileBytes) {
-        outOfRange();
+        byteCountOutOfRange();
     }
     v.marginBytes = capacityBytes - fileBytes;
     v.marginMb = static_cast<long double>(v.marginBytes) / kBytesPerMb;

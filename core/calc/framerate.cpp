@@ -14,6 +14,16 @@ std::string frameRateName(const FrameRate& rate) {
     return name;
 }
 
+std::string frameRateText(const FrameRate& rate) {
+    if (rate == kPalFrameRate) {
+        return "25 fps (PAL)";
+    }
+    if (rate == kNtscFrameRate) {
+        return "30000/1001 = 29.97 fps (NTSC)";
+    }
+    return frameRateName(rate) + " fps";
+}
+
 std::optional<FrameRate> frameRateFromName(std::string_view name) {
     if (name == kPalFrameRateName) {
         return kPalFrameRate;

@@ -24,6 +24,8 @@ inline constexpr FrameRate kNtscFrameRate{30000, 1001};
 // sheet shows them: "25" and "29.97" (any other rate as "N" or "N/D").
 std::string frameRateName(const FrameRate& rate);
 std::optional<FrameRate> frameRateFromName(std::string_view name);
+// As the sheets show it: "25 fps (PAL)", "30000/1001 = 29.97 fps (NTSC)".
+std::string frameRateText(const FrameRate& rate);
 inline constexpr std::string_view kPalFrameRateName = "25";
 inline constexpr std::string_view kNtscFrameRateName = "29.97";
 

@@ -6,6 +6,7 @@
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
 #include "tests/support/dvdimages.h"
+#include "tests/support/outputlines.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -48,28 +49,8 @@ TEST(CliBitrate, WorkedExamples) {
     }
 }
 
-std::vector<std::string> linesOf(const std::string& out) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < out.size();) {
-        const std::size_t end = out.find('\n', at);
-        lines.push_back(out.substr(at, end - at));
-        at = end == std::string::npos ? out.size() : end + 1;
-    }
-    return lines;
-}
-
-// The one line that starts with `label`; empty when there is none or more.
-std::string lineWith(const std::string& out, const std::string& label) {
-    std::string found;
-    int count = 0;
-    for (const std::string& line : linesOf(out)) {
-        if (line.starts_with(label)) {
-            found = line;
-            ++count;
-        }
-    }
-    return count == 1 ? found : std::string();
-}
+using test::linesOf;
+using test::lineWith;
 
 TEST(CliBitrate, SheetFollowsTheResultLineOfEveryExample) {
     for (const test::BitrateCase& c : test::kBitrateCases) {

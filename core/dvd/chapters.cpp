@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/dvd/chapters.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kelm {
+
+namespace {
+
+class NoChapters : public ChapterSource {
+public:
+    std::optional<std::vector<double>> chapterSeconds(const std::string&,
+                                                      const TitleRef&) const override {
+        return std::nullopt;
+    }
+};
+
+std::optional<std::int32_t> chapterNumber(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 1) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+const ChapterSource& discChapters() {
+    static const NoChapters none;
+    return none;
+}
+
+std::optional<ChapterRange> parseChapterRange(std::string_view text) {
+    const std::size_t dash = text.find('-');
+    const auto first = chapterNumber(text.substr(0, dash));
+    const auto last = dash == std::string_view::npos ? first : chapterNumber(text.substr(dash + 1));
+    if (!first || !last || *last < *first) {
+        return std::nullopt;
+    }
+    return ChapterRange{*first, *last};
+}
+
+std::optional<std::int64_t> chapterMilliseconds(const std::vector<double>& chapters,
+                                                const ChapterRange& range) {
+    if (static_cast<std::size_t>(range.last) > chapters.size()) {
+        return std::nullopt;
+    }
+    double seconds = 0;
+    for (std::int32_t i = range.first; i <= range.last; ++i) {
+        seconds += chapters[static_cast<std::size_t>(i - 1)];
+    }
+    return static_cast<std::int64_t>(std::ceil(seconds * 1000));
+}
+
+} // namespace kelm

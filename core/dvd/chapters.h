@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A title's chapters for a plan of part of a film: where their playing
+// times come from, and the running time of a range of them.
+#pragma once
+
+#include "core/dvd/titlepick.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelm {
+
+// What a disc says of a title's chapters: each one's playing time in
+// seconds, its frames counted.
+class ChapterSource {
+public:
+    virtual ~ChapterSource() = default;
+    // nullopt when there is no chapter data for the title.
+    virtual std::optional<std::vector<double>> chapterSeconds(const std::string& path,
+                                                              const TitleRef& title) const = 0;
+};
+
+// The chapter source of this program. The title loader reads the titles'
+// running times only, so it has no chapter data yet.
+const ChapterSource& discChapters();
+
+// "A-B" (chapters A to B, from 1) or "A" (that chapter alone).
+struct ChapterRange {
+    std::int32_t first = 1;
+    std::int32_t last = 1;
+};
+std::optional<ChapterRange> parseChapterRange(std::string_view text);
+
+// The running time of chapters first..last in milliseconds, rounded up;
+// nullopt when the title has fewer chapters than `last`.
+std::optional<std::int64_t> chapterMilliseconds(const std::vector<double>& chapters,
+                                                const ChapterRange& range);
+
+} // namespace kelm
