@@ -9,12 +9,13 @@ BUILD_DIR="$ROOT/build"
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev libgtest-dev
     fonts-liberation2)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
-# genisoimage makes the DVD images the tests read.
-TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage)
+# genisoimage makes the DVD images the tests read; udftools (mkudffs) the
+# images of kinds of UDF no DVD-Video disc uses.
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage udftools)
 # The Windows build and its tests under Wine; the build makes the test DVD
-# images with genisoimage on this host, rsvg-convert and icotool the window's
-# icons, nsis the installer.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage librsvg2-bin icoutils nsis)
+# images with genisoimage and udftools on this host, rsvg-convert and icotool
+# the window's icons, nsis the installer.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage udftools librsvg2-bin icoutils nsis)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 

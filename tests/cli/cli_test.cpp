@@ -477,7 +477,7 @@ TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
         std::string out;
     };
     const Case cases[] = {
-        {{"--drive", at("none"), "--drive", at("d"), "--no-dir"},
+        {{"--drive", at("empty"), "--drive", at("d"), "--no-dir"},
          "found: " + d + "\nload: " + d + "\ndrive: " + escapedName(at("d")) +
              "\nselected: 0h 00m 07s\nask: no\n"},
         {{"--drive", at("two"), "--start", at("saved")},
@@ -503,6 +503,22 @@ TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("--depth: 'x' is not a valid integer value"), std::string::npos);
+    // A folder given that is not there is a mistake, not "nothing found".
+    const std::string none = escapedName(at("none"));
+    const std::pair<Args, std::string> mistyped[] = {
+        {{"--no-drives", "--start", at("none")}, "--start: '" + none + "' does not exist"},
+        {{"--drive", at("d"), "--drive", at("none")}, "--drive: '" + none + "' does not exist"},
+        {{"--drive", at("d/VIDEO_TS/VTS_01_0.IFO"), "--no-dir"},
+         "--drive: '" + escapedName(at("d/VIDEO_TS/VTS_01_0.IFO")) + "' is not a folder"},
+    };
+    for (const auto& [args, message] : mistyped) {
+        Args all{"discover"};
+        all.insert(all.end(), args.begin(), args.end());
+        const auto run = cli(all);
+        EXPECT_EQ(run.status, 1) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_EQ(run.err, "kelmcalc-cli: " + message + "\n");
+    }
 }
 
 #ifdef _WIN32
