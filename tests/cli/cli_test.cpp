@@ -6,6 +6,7 @@
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
 #include "tests/support/dvdimages.h"
+#include "tests/support/otheruser.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -14,8 +15,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace kelm {
 namespace {
@@ -416,6 +424,120 @@ TEST_F(CliFiles, ScanAndDiscoverFindSavedImages) {
                                "' is a damaged DVD image: the file VTS_02_0.IFO lies beyond the "
                                "end of the image\n");
 }
+
+// One title set of 65,535 titles linked under 240 names, as a folder and as
+// images: refused with a message, nothing listed, whatever reads it.
+TEST_F(CliFiles, ATitleSetUnderManyNamesIsRefusedWithAMessage) {
+    if (const std::string why = test::makeLinkedTitleSets(dir / "linked/VIDEO_TS"); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const std::string tail = " holds more than 65535 titles, more than any DVD; none were loaded\n";
+    std::vector<std::string> sources{withSeparator(at("linked/VIDEO_TS"))};
+#ifndef _WIN32
+    if (fs::exists(test::kGenisoimage)) {
+        fs::create_directories(dir / "saved");
+        for (const bool udf : {true, false}) {
+            const fs::path image = udf ? dir / "udf.iso" : dir / "saved/iso9660.iso";
+            ASSERT_TRUE(test::makeImage(dir / "linked", image, udf));
+            sources.push_back(pathToBytes(image));
+        }
+        // Found at start-up, the single find is loaded and refused.
+        const auto run = cli({"discover", "--no-drives", "--start", at("saved"), "--depth", "0"});
+        const std::string image = cli::escapedName(sources.back());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "found: " + image + "\nload: " + image + "\nask: no\n");
+        EXPECT_EQ(run.err, "kelmcalc-cli: '" + image + "'" + tail);
+    }
+#endif
+    for (const std::string& source : sources) {
+        const auto run = cli({"titles", source});
+        EXPECT_EQ(run.status, 1) << source;
+        EXPECT_EQ(run.out, "") << source;
+        EXPECT_EQ(run.err, "kelmcalc-cli: PATH: '" + cli::escapedName(source) + "'" + tail);
+    }
+}
+
+// A title file that cannot be read is named after what the others hold is
+// listed, and the status is 1; alone, it is named and nothing is listed.
+TEST_F(CliFiles, AFileThatCannotBeReadIsNamedAfterWhatWasRead) {
+    const std::string disc = putDisc("disc", "dvd1");
+    const fs::path shut = dir / "disc" / "VTS_01_0.IFO";
+    const auto run = [&](const Args& args) {
+#ifdef _WIN32
+        // Another program holds it open without sharing.
+        const HANDLE held = CreateFileW(shut.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const auto result = cli(args);
+        CloseHandle(held);
+        return std::optional(result);
+#else
+        test::openTheWay(top, dir / "disc");
+        fs::permissions(shut, fs::perms::none);
+        return test::runAsPlayer(KELM_CLI_PATH, args);
+#endif
+    };
+#ifdef _WIN32
+    const std::string reason = "another program holds it open";
+#else
+    const std::string reason = "permission denied";
+#endif
+    const std::string named = "kelmcalc-cli: PATH: '" + cli::escapedName(at("disc/VTS_01_0.IFO")) +
+                              "' cannot be read: " + reason + "\n";
+    const auto folder = run({"titles", disc});
+    if (!folder) {
+        GTEST_SKIP() << "no way to play another user (setpriv is missing)";
+    }
+    EXPECT_EQ(folder->status, 1);
+    EXPECT_EQ(folder->out, "0h 00m 12s\nselected: 0h 00m 12s\npicture: 352 x 288\n");
+    EXPECT_EQ(folder->err, named);
+    const auto file = run({"titles", at("disc/VTS_01_0.IFO")});
+    EXPECT_EQ(file->status, 1);
+    EXPECT_EQ(file->out, "");
+    EXPECT_EQ(file->err, named);
+}
+
+#ifndef _WIN32
+// A FIFO, a device, links in a loop or a folder without permission say so,
+// never "no titles" or "does not exist"; scan and discover stop at a folder
+// they cannot list.
+TEST_F(CliFiles, PathsThatAreNoTitleFilesSaySo) {
+    ASSERT_EQ(::mkfifo((dir / "fifo.iso").c_str(), 0644), 0);
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    fs::create_directories(dir / "shut");
+    const std::string fifo = cli::escapedName(at("fifo.iso"));
+    const std::string loop = cli::escapedName(at("loop1"));
+    const std::string shut = cli::escapedName(at("shut"));
+    const std::string inShut = cli::escapedName(at("shut/VTS_01_0.IFO"));
+    const std::pair<Args, std::string> cases[] = {
+        {{"titles", at("fifo.iso")},
+         "PATH: '" + fifo + "' is a FIFO, not a title file, a folder or a DVD image"},
+        {{"titles", "/dev/null"},
+         "PATH: '/dev/null' is a device, not a title file, a folder or a DVD image"},
+        {{"titles", at("loop1")},
+         "PATH: '" + loop + "' cannot be reached: its symbolic links run in a loop"},
+        {{"scan", at("loop1")},
+         "DIR: '" + loop + "' cannot be reached: its symbolic links run in a loop"},
+        {{"scan", at("shut")}, "DIR: '" + shut + "' cannot be listed: permission denied"},
+        {{"titles", at("shut")}, "PATH: '" + shut + "' cannot be listed: permission denied"},
+        {{"titles", at("shut/VTS_01_0.IFO")},
+         "PATH: '" + inShut + "' cannot be reached: permission denied"},
+        {{"discover", "--no-drives", "--start", at("shut")},
+         "--start: '" + shut + "' cannot be listed: permission denied"},
+    };
+    test::openTheWay(top, dir);
+    fs::permissions(dir / "shut", fs::perms::none);
+    for (const auto& [args, message] : cases) {
+        const auto run = test::runAsPlayer(KELM_CLI_PATH, args);
+        if (!run) {
+            GTEST_SKIP() << "no way to play another user (setpriv is missing)";
+        }
+        EXPECT_EQ(run->status, 1) << message;
+        EXPECT_EQ(run->out, "") << message;
+        EXPECT_EQ(run->err, "kelmcalc-cli: " + message + "\n");
+    }
+}
+#endif
 
 #ifndef _WIN32
 TEST_F(CliFiles, ScanPrintsEveryFolderOnOneLine) {

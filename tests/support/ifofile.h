@@ -48,4 +48,24 @@ inline std::string makeIfo(const std::vector<std::array<int, 3>>& times) {
     return bytes;
 }
 
+// A title-set file of `count` program chains that are all the same chain
+// (`time`): 65,535 of them take 526 kB, as a hostile disc has them.
+inline std::string makeIfoOfOneChain(const std::array<int, 3>& time, std::size_t count) {
+    std::string bytes = makeIfo({time});
+    constexpr std::size_t kTable = 2048;
+    const std::string chain = bytes.substr(kTable + 16); // after the table head and its one pointer
+    bytes.resize(kTable);
+    const std::uint32_t chainAt = static_cast<std::uint32_t>(8 + 8 * count);
+    bytes += static_cast<char>(count >> 8);
+    bytes += static_cast<char>(count & 0xFF);
+    bytes.append(6, '\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.append(4, '\0');
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>(chainAt >> shift);
+        }
+    }
+    return bytes + chain;
+}
+
 } // namespace kelm::test

@@ -9,8 +9,12 @@
 
 #ifndef _WIN32
 
+#include "tests/support/process.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -105,6 +109,23 @@ template <typename Body> std::string asPlayer(Body body) {
         return "the child process failed: " + out;
     }
     return out;
+}
+
+// Runs `program` as the player (through util-linux's setpriv when this
+// process is root); nullopt when root and setpriv is missing.
+inline std::optional<ProcessResult> runAsPlayer(const std::string& program,
+                                                const std::vector<std::string>& args) {
+    if (!runningAsRoot()) {
+        return runProcess(program, args);
+    }
+    const std::string setpriv = "/usr/bin/setpriv";
+    if (!std::filesystem::exists(setpriv)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> all{"--reuid=" + std::to_string(kNobody),
+                                 "--regid=" + std::to_string(kNoGroup), "--clear-groups", program};
+    all.insert(all.end(), args.begin(), args.end());
+    return runProcess(setpriv, all);
 }
 
 } // namespace kelm::test
