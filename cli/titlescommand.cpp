@@ -45,14 +45,15 @@ Runner addTitlesCommand(CLI::App& app) {
             return kExitBadInput;
         }
         // What was read is listed; what could not be read is named after it.
-        for (const std::string& item : titles.items()) {
-            out << item << '\n';
-        }
         if (!titles.items().empty()) {
+            for (const std::string& item : titles.items()) {
+                out << item << '\n';
+            }
             out << "selected: " << titles.items().back() << '\n';
-        }
-        if (loaded.picture && !titles.items().empty()) {
-            out << "picture: " << loaded.picture->width << " x " << loaded.picture->height << '\n';
+            if (loaded.picture) {
+                out << "picture: " << loaded.picture->width << " x " << loaded.picture->height
+                    << '\n';
+            }
         }
         for (const FileReadError& e : loaded.unread) {
             err << "kelmcalc-cli: PATH: " << unreadText(e) << '\n';

@@ -6,6 +6,7 @@
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
 #include "tests/support/dvdimages.h"
+#include "tests/support/ifofile.h"
 #include "tests/support/otheruser.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"

@@ -5,10 +5,8 @@
 // also make one at test time.
 #pragma once
 
-#include "tests/support/ifofile.h"
 #include "tests/support/process.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,25 +66,6 @@ inline bool makeDiscImage(const char* disc, const std::filesystem::path& image, 
         options.insert(options.begin(), "-dvd-video");
     }
     return runGenisoimage(options, std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc, image);
-}
-
-// The hostile disc of many title sets: one title-set file of 65,535 program
-// chains sharing one chain (526 kB), linked under `names` names
-// (VTS00001.IFO, VTS00002.IFO, ...) in `folder`. Empty when made, else why not.
-inline std::string makeLinkedTitleSets(const std::filesystem::path& folder, int names = 240) {
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path first = folder / "VTS00001.IFO";
-    writeBytes(first, makeIfoOfOneChain({1, 30, 0}, 65535));
-    for (int i = 2; i <= names; ++i) {
-        char name[24];
-        std::snprintf(name, sizeof name, "VTS%05d.IFO", i);
-        std::error_code ec;
-        std::filesystem::create_hard_link(first, folder / name, ec);
-        if (ec) {
-            return "this system makes no hard links (" + ec.message() + ")";
-        }
-    }
-    return {};
 }
 
 } // namespace kelm::test

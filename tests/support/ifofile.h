@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A title-set information file made to order: the identifier, the video
 // attributes of a PAL 720 x 576 picture, and one program chain per playing
-// time, in the layout the reader expects (chain table at sector 1).
+// time, in the layout the reader expects (chain table at sector 1); and the
+// hostile disc of one such file of 65,535 chains linked under many names.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,25 @@ inline std::string makeIfoOfOneChain(const std::array<int, 3>& time, std::size_t
         }
     }
     return bytes + chain;
+}
+
+// The hostile disc of many title sets: one title-set file of 65,535 program
+// chains sharing one chain (526 kB), linked under `names` names
+// (VTS00001.IFO, VTS00002.IFO, ...) in `folder`. Empty when made, else why not.
+inline std::string makeLinkedTitleSets(const std::filesystem::path& folder, int names = 240) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path first = folder / "VTS00001.IFO";
+    std::ofstream(first, std::ios::binary) << makeIfoOfOneChain({1, 30, 0}, 65535);
+    for (int i = 2; i <= names; ++i) {
+        char name[24];
+        std::snprintf(name, sizeof name, "VTS%05d.IFO", i);
+        std::error_code ec;
+        std::filesystem::create_hard_link(first, folder / name, ec);
+        if (ec) {
+            return "this system makes no hard links (" + ec.message() + ")";
+        }
+    }
+    return {};
 }
 
 } // namespace kelm::test
