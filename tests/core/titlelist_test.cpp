@@ -102,6 +102,9 @@ TEST_F(TitleLoads, AnImageOfOneTitleSetUnderManyNamesIsRefused) {
     if (const std::string why = test::makeLinkedTitleSets(dir / "linked/VIDEO_TS"); !why.empty()) {
         GTEST_SKIP() << why;
     }
+#ifdef _WIN32
+    GTEST_SKIP() << "genisoimage runs on the build host only";
+#endif
     if (!fs::exists(test::kGenisoimage)) {
         GTEST_SKIP() << "genisoimage is not installed";
     }
@@ -129,7 +132,7 @@ TEST_F(TitleLoads, AFileThatCannotBeReadIsNamedAndTheOthersLoad) {
     }
     fs::copy(kDvd / "dvd1/VIDEO_TS", dir / "disc");
     const std::string disc = folder("disc");
-    const fs::path shut = dir / "disc/VTS_01_0.IFO";
+    const fs::path shut = dir / "disc" / "VTS_01_0.IFO";
     const fs::path image = dir / "disc.iso";
     fs::copy_file(test::testImage("dvd2.iso"), image);
     // What the loads give: the items, then each file not read and why.
