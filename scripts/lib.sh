@@ -62,7 +62,8 @@ configure_and_build() {
 
 # run_fuzzer TARGET SECONDS SEED_DIR...: a bounded run over a scratch copy of
 # the seeds, so nothing it finds is written into the repository, and nothing
-# it leaves stays behind.
+# it leaves stays behind. An input that takes more than 10 s (they take
+# milliseconds) is a failure: a hang in the making.
 run_fuzzer() {
     local target="$1" seconds="$2"
     shift 2
@@ -75,6 +76,6 @@ run_fuzzer() {
     # Scratch files a target makes go with the corpus.
     mkdir "$corpus/.tmp"
     TMPDIR="$corpus/.tmp" "$FUZZ_DIR/fuzz/$target" -max_total_time="$seconds" \
-        -rss_limit_mb=2048 -artifact_prefix="$FUZZ_DIR/" "$corpus"
+        -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$FUZZ_DIR/" "$corpus"
     rm -rf "$corpus"
 }
