@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -496,6 +497,24 @@ TEST_F(CliFiles, AFileThatCannotBeReadIsNamedAfterWhatWasRead) {
     EXPECT_EQ(file->out, "");
     EXPECT_EQ(file->err, named);
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Memory that runs out is said, with status 1: the command starts within
+// 10 MB of address space, and 65,535 titles need more.
+TEST_F(CliFiles, MemoryRunningOutIsSaid) {
+    const std::string prlimit = "/usr/bin/prlimit";
+    if (!fs::exists(prlimit)) {
+        GTEST_SKIP() << "util-linux's prlimit is missing";
+    }
+    std::vector<std::array<int, 3>> many(65535, {1, 30, 0});
+    put("VTS_01_0.IFO", test::makeIfo(many));
+    const auto run = test::runProcess(prlimit, {"--as=" + std::to_string(10 * 1024 * 1024),
+                                                KELM_CLI_PATH, "titles", at("VTS_01_0.IFO")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kelmcalc-cli: out of memory\n");
+}
+#endif
 
 #ifndef _WIN32
 // A FIFO, a device, links in a loop or a folder without permission say so,
