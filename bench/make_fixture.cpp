@@ -4,18 +4,53 @@
 //   make_fixture comments FILE MB         a settings file of MB megabytes of comments
 //   make_fixture blank FILE MB            ... of MB megabytes of empty lines
 //   make_fixture keys FILE COUNT          ... with COUNT keys in its section
+//   make_fixture linked FOLDER NAMES      one title set of 65,535 titles linked
+//                                         under NAMES names in FOLDER
+//   make_fixture folder IMAGE OUT KIND    IMAGE with its VIDEO_TS folder (KIND
+//                                         "honest" or "crc") or its root folder
+//                                         ("root-honest", "root-crc") grown to
+//                                         1 MB of identifiers, sealed honestly
+//                                         or claiming CRCs past themselves
 #include "tests/support/ifofile.h"
+#include "tests/support/imagepatch.h"
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
+namespace {
+
+std::string readAll(const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "folder") {
+        const std::string kind = argv[4];
+        std::string bytes = readAll(argv[2]);
+        const bool root = kind.rfind("root-", 0) == 0;
+        const std::size_t entry =
+            root ? kelm::test::udfRootEntry(bytes) : kelm::test::udfEntry(bytes, "VIDEO_TS");
+        kelm::test::growFolder(bytes, entry, 1024 * 1024, kind.ends_with("crc"));
+        std::ofstream(argv[3], std::ios::binary) << bytes;
+        return 0;
+    }
     if (argc != 4) {
-        std::fputs("usage: make_fixture ifo|comments|blank|keys FILE N\n", stderr);
+        std::fputs("usage: make_fixture ifo|comments|blank|keys|linked FILE N\n"
+                   "       make_fixture folder IMAGE OUT honest|crc|root-honest|root-crc\n",
+                   stderr);
         return 2;
     }
     const std::string kind = argv[1];
+    if (kind == "linked") {
+        const std::string why = kelm::test::makeLinkedTitleSets(argv[2], std::stoi(argv[3]));
+        std::fputs(why.empty() ? "" : (why + "\n").c_str(), stderr);
+        return why.empty() ? 0 : 1;
+    }
     const long n = std::stol(argv[3]);
     std::ofstream out(argv[2], std::ios::binary);
     if (kind == "ifo") {

@@ -4,7 +4,11 @@
 //                                applied) and close (settings saved) with FILE
 //                                as its settings file, and the peak memory
 //   window_bench titles FILE     "Open IFO" of FILE into the title list
-// Prints milliseconds and, for settings, the peak resident memory in MB.
+//   window_bench start FOLDER    the window's start with FOLDER as its starting
+//                                folder (no drives): the DVD search, and the
+//                                loading of a single find
+// Prints milliseconds and the peak resident memory in MB; errors the window
+// shows go to standard error.
 #include "gui/toolkit/formwindows.h"
 #include "platform/pathtext.h"
 #include "window/mainform.h"
@@ -18,7 +22,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,16 +45,27 @@ public:
     int showModal(kelm::FormView&) override { return kelm::mrCancel; }
     std::optional<std::filesystem::path> openFile(const std::vector<kelm::FileFilter>&,
                                                   const std::filesystem::path&) override {
-        return std::nullopt;
+        return chosen;
     }
     std::optional<kelm::ChosenFolder> browseFolder(const kelm::FolderBrowseRequest&) override {
         return std::nullopt;
     }
+    std::optional<std::filesystem::path> chosen; // what "Open IFO" is given
 };
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+int titleCount(kelm::MainWindow& window) {
+    return window.findChild<QComboBox*>(QStringLiteral("Times"))->count();
 }
 
 } // namespace
@@ -56,7 +74,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fputs("usage: window_bench settings|titles FILE\n", stderr);
+        std::fputs("usage: window_bench settings|titles|start FILE\n", stderr);
         return 2;
     }
     const std::string mode = argv[1];
@@ -72,6 +90,21 @@ int main(int argc, char** argv) {
     context.shell = &shell;
     context.dialogs = &dialogs;
 
+    if (mode == "start") {
+        context.places.settingsFile = std::filesystem::temp_directory_path() /
+                                      ("kelm-bench-" + std::to_string(getpid()) + ".ini");
+        std::ofstream(context.places.settingsFile)
+            << "[Settings]\r\nAutoDVD=0\r\nStartDir=" << kelm::pathToBytes(file) << "/\r\n";
+        const auto start = std::chrono::steady_clock::now();
+        {
+            kelm::MainWindow window(kelm::kMainForm);
+            kelm::TForm1 form(window.view(), context);
+            std::printf("%d titles in %.0f ms (peak memory %.0f MB)\n", titleCount(window),
+                        msSince(start), peakMegabytes());
+        }
+        std::filesystem::remove(context.places.settingsFile);
+        return 0;
+    }
     if (mode == "settings") {
         auto start = std::chrono::steady_clock::now();
         kelm::MainWindow window(kelm::kMainForm);
@@ -92,10 +125,11 @@ int main(int argc, char** argv) {
     kelm::MainWindow window(kelm::kMainForm);
     kelm::TForm1 form(window.view(), context);
     window.view().findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    dialogs.chosen = file;
     const auto start = std::chrono::steady_clock::now();
-    form.LoadIfoFile(file, true);
+    form.LdButtonClick();
     const double ms = msSince(start);
-    std::printf("%d titles in %.0f ms\n",
-                window.findChild<QComboBox*>(QStringLiteral("Times"))->count(), ms);
+    std::printf("%d titles in %.0f ms (peak memory %.0f MB)\n", titleCount(window), ms,
+                peakMegabytes());
     return 0;
 }

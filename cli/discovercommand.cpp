@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "cli/messages.h"
 #include "core/app/settings.h"
 #include "core/common/intconv.h"
 #include "core/dvd/discovery.h"
@@ -13,14 +14,18 @@
 #include "platform/exepath.h"
 #include "platform/pathtext.h"
 
+#include <iterator>
 #include <memory>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace kelm::cli {
 
 namespace {
 
 struct DiscoverState {
+    CLI::Option* startGiven = nullptr;
     std::string start = defaultStartFolder(pathToBytes(homeFolder()));
     std::string depth{firstStartValue("DirLevel")};
     bool noDrives = false;
@@ -34,8 +39,9 @@ Runner addDiscoverCommand(CLI::App& app) {
     auto state = std::make_shared<DiscoverState>();
     CLI::App* cmd = app.add_subcommand(
         "discover", "The start-up DVD search: the drives, then the starting folder");
-    cmd->add_option("--start", state->start, "Starting folder; empty: no folder search")
-        ->capture_default_str();
+    state->startGiven =
+        cmd->add_option("--start", state->start, "Starting folder; empty: no folder search")
+            ->capture_default_str();
     cmd->add_option("--depth", state->depth, "Subfolder depth limit (negative: no limit)")
         ->capture_default_str();
     cmd->add_flag("--no-drives", state->noDrives, "Do not search the drives");
@@ -44,6 +50,20 @@ Runner addDiscoverCommand(CLI::App& app) {
                     "Search this folder as a drive instead of the optical drives (repeatable)");
 
     return [state](std::ostream& out, std::ostream& err) {
+        // A folder given that is not there must not read as "nothing found".
+        std::vector<std::pair<const char*, std::string>> given;
+        if (state->startGiven->count() > 0 && !state->start.empty()) {
+            given.emplace_back("--start", state->start);
+        }
+        for (const std::string& drive : state->drives) {
+            given.emplace_back("--drive", drive);
+        }
+        for (const auto& [option, folder] : given) {
+            if (const auto problem = folderProblem(folder)) {
+                err << "kelmcalc-cli: " << option << ": " << *problem << '\n';
+                return kExitBadInput;
+            }
+        }
         DiscoveryInput input;
         std::vector<std::string> drives = state->drives;
         if (drives.empty() && !state->noDrives) {
@@ -59,10 +79,13 @@ Runner addDiscoverCommand(CLI::App& app) {
 
         // The title list the window would hold: every load adds to it.
         TitleList titles;
-        const DiscoveryOutcome outcome = discoverDvds(input, [&titles](const std::string& dir) {
-            titles.loadFolder(dir);
-            return titles.items().size();
-        });
+        std::vector<FileReadError> unread;
+        const DiscoveryOutcome outcome =
+            discoverDvds(input, [&titles, &unread](const std::string& dir) {
+                TitleList::Loaded loaded = titles.loadFolder(dir);
+                std::move(loaded.unread.begin(), loaded.unread.end(), std::back_inserter(unread));
+                return titles.items().size();
+            });
         if (outcome.error) {
             try {
                 std::rethrow_exception(outcome.error);
@@ -91,10 +114,14 @@ Runner addDiscoverCommand(CLI::App& app) {
                 std::rethrow_exception(outcome.loadError);
             } catch (const DvdImageError& e) {
                 err << "kelmcalc-cli: " << damagedImageText(e) << '\n';
+            } catch (const TooManyTitlesError& e) {
+                err << "kelmcalc-cli: " << tooManyTitlesText(e) << '\n';
             }
-            return kExitBadInput;
         }
-        return kExitOk;
+        for (const FileReadError& e : unread) {
+            err << "kelmcalc-cli: " << unreadText(e) << '\n';
+        }
+        return outcome.loadError || !unread.empty() ? kExitBadInput : kExitOk;
     };
 }
 

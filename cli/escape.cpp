@@ -46,7 +46,9 @@ std::string escapedName(std::string_view bytes) {
 
 std::string damagedImageText(const DvdImageError& error) {
     return "'" + escapedName(error.image()) +
-           "' is a damaged DVD image: " + escapedName(error.reason());
+           (error.unsupported() ? "' is a DVD image of a kind not supported: "
+                                : "' is a damaged DVD image: ") +
+           escapedName(error.reason());
 }
 
 } // namespace kelm::cli

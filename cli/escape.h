@@ -17,8 +17,9 @@ namespace kelm::cli {
 // character passes as it is.
 std::string escapedName(std::string_view bytes);
 
-// "'IMAGE' is a damaged DVD image: REASON", the image's path and the reason
-// (which quotes names from inside the image) escaped as names are.
+// "'IMAGE' is a damaged DVD image: REASON" (or "... is a DVD image of a kind
+// not supported: REASON"), the image's path and the reason (which quotes
+// names from inside the image) escaped as names are.
 std::string damagedImageText(const DvdImageError& error);
 
 } // namespace kelm::cli

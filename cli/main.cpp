@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,7 +105,17 @@ int main(int argc, char** argv) {
 
     for (const auto& [name, run] : commands) {
         if (app.got_subcommand(name)) {
-            return run(std::cout, std::cerr);
+            // Nothing a file holds may end the program unsaid.
+            try {
+                return run(std::cout, std::cerr);
+            } catch (const std::bad_alloc&) {
+                std::cout.flush();
+                std::cerr << "kelmcalc-cli: out of memory\n";
+            } catch (const std::exception& e) {
+                std::cout.flush();
+                std::cerr << "kelmcalc-cli: " << escapedName(e.what()) << '\n';
+            }
+            return kExitBadInput;
         }
     }
     return kExitUsage;

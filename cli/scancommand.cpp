@@ -3,11 +3,10 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "cli/messages.h"
 #include "core/common/intconv.h"
 #include "core/dvd/dvdsearch.h"
-#include "platform/pathtext.h"
 
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -38,13 +37,9 @@ Runner addScanCommand(CLI::App& app) {
             err << "kelmcalc-cli: DIR: the empty text names no folder\n";
             return kExitBadInput;
         }
-        // A mistyped folder must not read as "nothing found".
-        std::error_code ec;
-        const std::filesystem::path start = pathFromBytes(state->dir);
-        if (!std::filesystem::is_directory(start, ec)) {
-            err << "kelmcalc-cli: DIR: '" << escapedName(state->dir)
-                << (std::filesystem::exists(start, ec) ? "' is not a folder\n"
-                                                       : "' does not exist\n");
+        // A mistyped or unlistable folder must not read as "nothing found".
+        if (const auto problem = folderProblem(state->dir)) {
+            err << "kelmcalc-cli: DIR: " << *problem << '\n';
             return kExitBadInput;
         }
         DvdSearch search(state->depth);

@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "cli/messages.h"
 #include "core/dvd/dvdsearch.h"
 #include "core/dvd/titlelist.h"
 #include "platform/pathtext.h"
@@ -23,13 +24,13 @@ Runner addTitlesCommand(CLI::App& app) {
         ->required();
 
     return [path](std::ostream& out, std::ostream& err) {
+        if (const auto problem = titlePathProblem(*path)) {
+            err << "kelmcalc-cli: PATH: " << *problem << '\n';
+            return kExitBadInput;
+        }
         std::error_code ec;
         const std::filesystem::path target = pathFromBytes(*path);
         const bool folder = std::filesystem::is_directory(target, ec);
-        if (!folder && !std::filesystem::exists(target, ec)) {
-            err << "kelmcalc-cli: PATH: '" << escapedName(*path) << "' does not exist\n";
-            return kExitBadInput;
-        }
         TitleList titles;
         TitleList::Loaded loaded;
         try {
@@ -39,19 +40,28 @@ Runner addTitlesCommand(CLI::App& app) {
         } catch (const DvdImageError& e) {
             err << "kelmcalc-cli: PATH: " << damagedImageText(e) << '\n';
             return kExitBadInput;
-        }
-        if (titles.items().empty()) {
-            err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";
+        } catch (const TooManyTitlesError& e) {
+            err << "kelmcalc-cli: PATH: " << tooManyTitlesText(e) << '\n';
             return kExitBadInput;
         }
-        for (const std::string& item : titles.items()) {
-            out << item << '\n';
+        // What was read is listed; what could not be read is named after it.
+        if (!titles.items().empty()) {
+            for (const std::string& item : titles.items()) {
+                out << item << '\n';
+            }
+            out << "selected: " << titles.items().back() << '\n';
+            if (loaded.picture) {
+                out << "picture: " << loaded.picture->width << " x " << loaded.picture->height
+                    << '\n';
+            }
         }
-        out << "selected: " << titles.items().back() << '\n';
-        if (loaded.picture) {
-            out << "picture: " << loaded.picture->width << " x " << loaded.picture->height << '\n';
+        for (const FileReadError& e : loaded.unread) {
+            err << "kelmcalc-cli: PATH: " << unreadText(e) << '\n';
         }
-        return kExitOk;
+        if (titles.items().empty() && loaded.unread.empty()) {
+            err << "kelmcalc-cli: PATH: no titles in '" << escapedName(*path) << "'\n";
+        }
+        return titles.items().empty() || !loaded.unread.empty() ? kExitBadInput : kExitOk;
     };
 }
 

@@ -30,7 +30,10 @@ private:
     std::size_t size_;
 };
 
-// Opens a regular file for reading; nullptr when it cannot be opened.
+// Opens a regular file for reading; nullptr when nothing is there or it is
+// no regular file (a folder, a FIFO, a device). A file that is there but
+// cannot be opened (no permission, links in a loop), and a read error of an
+// open file, throw FileReadError (platform/readfailure.h) saying why.
 std::unique_ptr<ByteSource> openFileSource(const std::filesystem::path& path);
 
 } // namespace kelm

@@ -9,9 +9,11 @@
 
 namespace kelm {
 
-DvdImageError::DvdImageError(std::string image, std::string reason)
-    : std::runtime_error("Damaged DVD image " + displayUtf8(image) + ": " + reason),
-      image_(std::move(image)), reason_(std::move(reason)) {}
+DvdImageError::DvdImageError(std::string image, std::string reason, bool unsupported)
+    : std::runtime_error(unsupported
+                             ? "DVD image " + displayUtf8(image) + " is not supported: " + reason
+                             : "Damaged DVD image " + displayUtf8(image) + ": " + reason),
+      image_(std::move(image)), reason_(std::move(reason)), unsupported_(unsupported) {}
 
 DvdImage::DvdImage(std::unique_ptr<ByteSource> source, std::string name)
     : source_(std::move(source)), name_(std::move(name)),
@@ -25,6 +27,8 @@ template <typename Step> auto DvdImage::guarded(Step&& step) {
         return step();
     } catch (const ImageDamage& damage) {
         throw DvdImageError(name_, damage.what());
+    } catch (const ImageUnsupported& kind) {
+        throw DvdImageError(name_, kind.what(), true);
     }
 }
 
@@ -64,11 +68,14 @@ std::vector<ImageEntry> DvdImage::files(std::string_view folder) {
 
 std::optional<std::vector<std::uint8_t>> DvdImage::read(const ImageEntry& file) {
     return guarded([&]() -> std::optional<std::vector<std::uint8_t>> {
+        const std::string what = "the file " + file.name;
         const FileLayout layout = volume_->layout(file);
+        // A length the image does not hold is damage, however large.
+        sectors_->checkLayout(layout, what);
         if (layout.size > kMaxImageFileBytes) {
             return std::nullopt;
         }
-        return sectors_->readFile(layout, "the file " + file.name);
+        return sectors_->readFile(layout, what);
     });
 }
 

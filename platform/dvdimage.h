@@ -24,15 +24,20 @@ namespace kelm {
 inline constexpr std::uint64_t kMaxImageFileBytes = 16 * 1024 * 1024;
 
 // An image whose file system is there but does not hold together: cut
-// short, pointing outside itself, looping, or larger than any DVD's.
+// short, pointing outside itself, looping, or larger than any DVD's
+// ("Damaged DVD image PATH: REASON"). Or one that holds together but is of a
+// kind this reader does not read, such as the UDF of a rewritable disc
+// ("DVD image PATH is not supported: REASON").
 class DvdImageError : public std::runtime_error {
 public:
-    DvdImageError(std::string image, std::string reason);
+    DvdImageError(std::string image, std::string reason, bool unsupported = false);
     const std::string& image() const { return image_; }   // the image's path, bytes
     const std::string& reason() const { return reason_; } // what is wrong, in words
+    bool unsupported() const { return unsupported_; }     // not damaged: of another kind
 private:
     std::string image_;
     std::string reason_;
+    bool unsupported_;
 };
 
 // An entry of a folder of the image.
@@ -66,7 +71,8 @@ public:
     std::vector<ImageEntry> files(std::string_view folder);
 
     // The bytes of one of those files; nullopt when it is larger than
-    // kMaxImageFileBytes. DvdImageError when they are not all in the image.
+    // kMaxImageFileBytes. DvdImageError when they are not all in the image,
+    // whatever its length.
     std::optional<std::vector<std::uint8_t>> read(const ImageEntry& file);
 
 private:

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/filereplace.h"
 
+#include "platform/bytesource.h"
 #include "platform/encoding.h"
 #include "platform/pathtext.h"
+#include "platform/readfailure.h"
 
 #include <algorithm>
 #include <fstream>
@@ -44,20 +46,13 @@ std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& fil
 }
 
 std::string readFileBytes(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
+    const std::unique_ptr<ByteSource> source = openFileSource(file);
+    if (!source) {
         return {};
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    std::string bytes;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::string bytes(static_cast<std::size_t>(source->size()), '\0');
+    if (!source->read(0, bytes.size(), reinterpret_cast<std::uint8_t*>(bytes.data()))) {
+        throw FileReadError(pathToBytes(file), "it changed while it was read");
     }
     return bytes;
 }

@@ -30,8 +30,10 @@ public:
 // library reads no links, the path itself.
 std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& file);
 
-// The bytes of a regular file (through links). A missing or unreadable file,
-// or one that is not a regular file, gives no bytes.
+// The bytes of a regular file (through links). A missing file, or one that is
+// not a regular file, gives no bytes; a file that is there but cannot be read
+// (no permission, a read error of the disk) throws FileReadError
+// (platform/readfailure.h).
 std::string readFileBytes(const std::filesystem::path& file);
 
 // Replaces the file (through links) with `bytes`. A file that is read-only
@@ -40,7 +42,8 @@ std::string readFileBytes(const std::filesystem::path& file);
 void replaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Reads the file, hands its bytes to `change` and replaces it with what
-// `change` returns, all under an advisory lock on the file.
+// `change` returns, all under an advisory lock on the file. A file that cannot
+// be read is never replaced: FileReadError.
 void updateFileBytes(const std::filesystem::path& file,
                      const std::function<std::string(std::string)>& change);
 

@@ -51,16 +51,13 @@ Sector ImageSectors::read(std::uint64_t sector, std::string_view what) {
     return *out;
 }
 
-std::vector<std::uint8_t> ImageSectors::readFile(const FileLayout& layout, std::string_view what) {
+void ImageSectors::checkLayout(const FileLayout& layout, std::string_view what) const {
     if (layout.embedded) {
         if (layout.embedded->size() < layout.size) {
             throw ImageDamage(std::string(what) + " is longer than the bytes its entry holds");
         }
-        return {layout.embedded->begin(),
-                layout.embedded->begin() + static_cast<std::ptrdiff_t>(layout.size)};
+        return;
     }
-    // Everything is checked before anything is allocated or read, so a
-    // length the extents do not back costs nothing.
     std::uint64_t covered = 0;
     for (const Extent& extent : layout.extents) {
         if (covered == layout.size) {
@@ -77,6 +74,16 @@ std::vector<std::uint8_t> ImageSectors::readFile(const FileLayout& layout, std::
         throw ImageDamage(std::string(what) + " is cut short: its extents hold " +
                           std::to_string(covered) + " of its " + std::to_string(layout.size) +
                           " bytes");
+    }
+}
+
+std::vector<std::uint8_t> ImageSectors::readFile(const FileLayout& layout, std::string_view what) {
+    // Everything is checked before anything is allocated or read, so a
+    // length the extents do not back costs nothing.
+    checkLayout(layout, what);
+    if (layout.embedded) {
+        return {layout.embedded->begin(),
+                layout.embedded->begin() + static_cast<std::ptrdiff_t>(layout.size)};
     }
     spend(layout.size);
     std::vector<std::uint8_t> bytes(layout.size);

@@ -34,6 +34,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file system that holds together but is of a kind this reader does not
+// read: what kind, in words.
+class ImageUnsupported : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A run of bytes of a file: `bytes` from the start of `sector`; an extent
 // that is allocated but not recorded reads as zeros.
 struct Extent {
@@ -62,8 +69,11 @@ public:
     // The sector; damage naming `what` when it is not in the image.
     Sector read(std::uint64_t sector, std::string_view what);
 
-    // The first `layout.size` bytes of the extents; damage naming `what` when
-    // they do not cover it or one lies outside the image.
+    // Damage naming `what` when the extents do not cover `layout.size` bytes
+    // or one lies outside the image; nothing is read.
+    void checkLayout(const FileLayout& layout, std::string_view what) const;
+
+    // The first `layout.size` bytes of the extents, checked as checkLayout does.
     std::vector<std::uint8_t> readFile(const FileLayout& layout, std::string_view what);
 
 private:

@@ -104,8 +104,8 @@ private:
     std::map<std::size_t, std::string> replaced_; // line start -> stored value
 };
 
-// A missing or unreadable file, or one that is not a regular file, reads as
-// an empty document.
+// A missing file, or one that is not a regular file, reads as an empty
+// document; one that is there but cannot be read throws FileReadError.
 ProfileDocument loadProfile(const std::filesystem::path& file);
 
 // Replaces the file with the document (see filereplace.h); throws
@@ -113,7 +113,8 @@ ProfileDocument loadProfile(const std::filesystem::path& file);
 void saveProfile(const std::filesystem::path& file, const ProfileDocument& document);
 
 // Reads, changes and saves the file under an advisory lock, so that two
-// copies saving at once each start from the other's result.
+// copies saving at once each start from the other's result. A file that
+// cannot be read is left as it is: FileReadError.
 void updateProfile(const std::filesystem::path& file,
                    const std::function<void(ProfileDocument&)>& change);
 

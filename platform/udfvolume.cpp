@@ -4,8 +4,10 @@
 #include "platform/encoding.h"
 #include "platform/nameorder.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace kelm {
 
@@ -163,8 +165,7 @@ public:
 
     FileLayout layout(const ImageEntry& file) override {
         const std::string what = "the file " + file.name;
-        auto [type, layout] =
-            readFileEntry(static_cast<std::uint32_t>(file.location), what, kMaxImageFileBytes);
+        auto [type, layout] = readFileEntry(static_cast<std::uint32_t>(file.location), what);
         if (type != kFileType) {
             throw ImageDamage(what + " has the entry of something that is not a file");
         }
@@ -178,8 +179,9 @@ private:
     };
 
     // The file entry (or extended file entry) in logical block `block`, and
-    // where its bytes lie when they are no more than `limit`.
-    Entry readFileEntry(std::uint32_t block, const std::string& what, std::uint64_t limit) {
+    // where its bytes lie (whatever its length: one the image does not hold
+    // is damage, told when the bytes are asked for).
+    Entry readFileEntry(std::uint32_t block, const std::string& what) {
         const Sector sector = sectors_.read(start_ + std::uint64_t{block}, what);
         const std::optional<std::uint16_t> tag = tagId(sector);
         if (tag != kFileEntry && tag != kExtendedFileEntry) {
@@ -198,9 +200,6 @@ private:
         Entry entry;
         entry.type = sector[kTagSize + 11];
         entry.layout.size = le64(sector.data() + 56);
-        if (entry.layout.size > limit) {
-            return entry; // the caller reads nothing of it
-        }
         const std::span<const std::uint8_t> area(sector.data() + base + attributes, descriptors);
         switch (le16(sector.data() + kTagSize + 18) & 0x7) {
         case 0:
@@ -264,7 +263,7 @@ private:
 
     // The entries of the folder whose file entry is in logical block `block`.
     std::vector<ImageEntry> readFolder(std::uint32_t block, const std::string& what) {
-        const Entry entry = readFileEntry(block, what, kMaxFolderBytes);
+        const Entry entry = readFileEntry(block, what);
         if (entry.type != kFolderType) {
             throw ImageDamage(what + " has the entry of something that is not a folder");
         }
@@ -278,7 +277,7 @@ private:
         while (at < bytes.size()) {
             const std::uint8_t* id = bytes.data() + at;
             const std::size_t left = bytes.size() - at;
-            if (left < kFileIdentifierHead || tagId(id, left) != kFileIdentifier) {
+            if (left < kFileIdentifierHead) {
                 throw ImageDamage(what + " holds a damaged file identifier descriptor");
             }
             const std::uint8_t characteristics = id[18];
@@ -288,7 +287,14 @@ private:
             if (length > left) {
                 throw ImageDamage(what + " ends inside a file identifier descriptor");
             }
-            at += (length + 3) & ~std::size_t{3};
+            // Its CRC covers the descriptor, padding included, never more: a
+            // CRC length reaching into the descriptors after it would make a
+            // folder's checking cost its size times its entries.
+            const std::size_t padded = std::min((length + 3) & ~std::size_t{3}, left);
+            if (tagId(id, padded) != kFileIdentifier) {
+                throw ImageDamage(what + " holds a damaged file identifier descriptor");
+            }
+            at += padded;
             if ((characteristics & (kIsDeleted | kIsParent)) != 0) {
                 continue;
             }
@@ -344,6 +350,49 @@ void readSequence(ImageSectors& sectors, std::uint32_t location, std::uint32_t l
     }
 }
 
+// What a partition map of type 2 names (its partition type identifier), said
+// of the volume: kinds of UDF that hold together but that no DVD-Video disc
+// uses, so not damage.
+std::string unsupportedKind(std::string_view identifier) {
+    if (identifier == "*UDF Sparable Partition") {
+        return "its partition is sparable (as a rewritable disc's is)";
+    }
+    if (identifier == "*UDF Virtual Partition") {
+        return "it has a virtual allocation table (as a disc written in sessions has)";
+    }
+    if (identifier == "*UDF Metadata Partition") {
+        return "it keeps its folders in a metadata partition (UDF 2.50 and later)";
+    }
+    std::string shown;
+    for (const char c : identifier) {
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    }
+    return "it has a partition of the kind '" + shown + "'";
+}
+
+// The partition maps of a logical volume descriptor: a DVD has one of type 1;
+// a map of type 2 is a kind of UDF this reader does not read.
+void checkPartitionMaps(const Sector& volume) {
+    constexpr std::size_t kMaps = 440;
+    const std::size_t end =
+        kMaps + std::min<std::size_t>(le32(volume.data() + 264), kSectorSize - kMaps);
+    const std::uint32_t count = le32(volume.data() + 268);
+    std::size_t at = kMaps;
+    for (std::uint32_t i = 0; i < count && at + 2 <= end; ++i) {
+        const std::uint8_t type = volume[at];
+        const std::size_t length = volume[at + 1];
+        if (length < 2 || length > end - at) {
+            throw ImageDamage("its partition maps are damaged");
+        }
+        if (type == 2 && length >= 28) {
+            std::string_view identifier(reinterpret_cast<const char*>(volume.data() + at + 5), 23);
+            identifier = identifier.substr(0, identifier.find('\0'));
+            throw ImageUnsupported(unsupportedKind(identifier));
+        }
+        at += length;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<ImageVolume> openUdfVolume(ImageSectors& sectors) {
@@ -372,6 +421,7 @@ std::unique_ptr<ImageVolume> openUdfVolume(ImageSectors& sectors) {
         throw ImageDamage("its logical blocks are of " + std::to_string(blockSize) +
                           " bytes, not the 2048 of a DVD");
     }
+    checkPartitionMaps(volume);
     // One partition map of type 1 (length 6) naming the one partition.
     if (le32(volume.data() + 268) == 0 || volume[440] != 1 || volume[441] != 6) {
         throw ImageDamage("its partition map is not the one of a DVD");

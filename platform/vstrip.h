@@ -14,8 +14,10 @@ namespace kelm {
 std::uint8_t aspi_Init();
 void aspi_Done();
 
-// Opens a title-set information file; 0 when it is not one or cannot be
-// read. `path` is the path's bytes (see pathToBytes); `flags` is always 0.
+// Opens a title-set information file; 0 when it is not one or is missing.
+// `path` is the path's bytes (see pathToBytes); `flags` is always 0. A file
+// that is there but cannot be read raises FileReadError (as the library's
+// errors do, it ends the load; platform/readfailure.h).
 std::uint32_t ifoOpen(const char* path, std::uint32_t flags);
 
 // As ifoOpen, for a title-set file's bytes already in memory (a file of a

@@ -10,15 +10,16 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev 
     fonts-liberation2 nlohmann-json3-dev)
 # And those the tests need besides: clang's libFuzzer for the fuzz targets.
 # genisoimage makes the DVD images the tests read and judges the discs' file
-# system; ffmpeg, dvdauthor (with spumux) author the test DVDs, lsdvd and
+# system; udftools (mkudffs) the images of kinds of UDF no DVD-Video disc
+# uses; ffmpeg, dvdauthor (with spumux) author the test DVDs, lsdvd and
 # ffprobe (ffmpeg) judge them; ffmpeg and mkvtoolnix (mkvmerge) judge the
 # container models.
-TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage ffmpeg dvdauthor lsdvd mkvtoolnix)
+TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage udftools ffmpeg dvdauthor lsdvd mkvtoolnix)
 # The Windows build and its tests under Wine; the build makes the test DVD
-# images with genisoimage and authors the test DVDs (ffmpeg, dvdauthor, lsdvd)
-# on this host, rsvg-convert and icotool the window's icons, nsis the
-# installer.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage ffmpeg dvdauthor lsdvd
+# images with genisoimage and udftools and authors the test DVDs (ffmpeg,
+# dvdauthor, lsdvd) on this host, rsvg-convert and icotool the window's
+# icons, nsis the installer.
+WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage udftools ffmpeg dvdauthor lsdvd
     librsvg2-bin icoutils nsis)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
@@ -66,7 +67,8 @@ configure_and_build() {
 
 # run_fuzzer TARGET SECONDS SEED_DIR...: a bounded run over a scratch copy of
 # the seeds, so nothing it finds is written into the repository, and nothing
-# it leaves stays behind.
+# it leaves stays behind. An input that takes more than 10 s (they take
+# milliseconds) is a failure: a hang in the making.
 run_fuzzer() {
     local target="$1" seconds="$2"
     shift 2
@@ -79,6 +81,6 @@ run_fuzzer() {
     # Scratch files a target makes go with the corpus.
     mkdir "$corpus/.tmp"
     TMPDIR="$corpus/.tmp" "$FUZZ_DIR/fuzz/$target" -max_total_time="$seconds" \
-        -rss_limit_mb=2048 -artifact_prefix="$FUZZ_DIR/" "$corpus"
+        -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$FUZZ_DIR/" "$corpus"
     rm -rf "$corpus"
 }

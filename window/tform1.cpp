@@ -152,15 +152,24 @@ void TForm1::loadSettings() {
     applySettings(settingsHome(view_, dvd_, language_), settings);
     calculator_.enableOptionsForMethod();
     savedLanguage_ = settings.text("Language");
+    settingsUnread_ = file.readFailure();
 }
 
 void TForm1::saveSettings() {
+    // A file whose values were never read would lose them: it stays as it is.
+    if (settingsUnread_) {
+        throw SettingsNotSavedError(*settingsUnread_);
+    }
     std::error_code ec;
     // An installed copy's configuration folder is made at the first save.
     std::filesystem::create_directories(context_.places.settingsFile.parent_path(), ec);
     IniFile file(context_.places.settingsFile);
     writeSettings(file, collectSettings(settingsHome(view_, dvd_, language_)));
-    file.updateFile();
+    try {
+        file.updateFile();
+    } catch (const FileReadError& e) {
+        throw SettingsNotSavedError(e);
+    }
 }
 
 void TForm1::LoadIfoFile(const std::filesystem::path& fileName, bool clear) {

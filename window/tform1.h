@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/dvd/titleloader.h"
+#include "platform/readfailure.h"
 #include "window/app/languagepage.h"
 #include "window/appcontext.h"
 #include "window/calc/audiopicker.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +84,8 @@ private:
     TDezaraDlg* dezaraDlg_ = nullptr;
     TOKRightDlg* okRightDlg_ = nullptr;
     SheetDlg* sheetDlg_ = nullptr;
-    std::string savedLanguage_; // from the settings, for the language steps
+    std::string savedLanguage_;                   // from the settings, for the language steps
+    std::optional<FileReadError> settingsUnread_; // the settings file, there but unread
 
     FrameSizePage frameSize_;
     DvdSource dvd_;

@@ -127,6 +127,9 @@ void writeOne(IniFile& file, const SettingKey& row, const SettingValue& value) {
 
 } // namespace
 
+SettingsNotSavedError::SettingsNotSavedError(const FileReadError& cause)
+    : std::runtime_error(std::string(cause.what()) + "; the settings were not saved") {}
+
 void writeSettings(IniFile& file, const Settings& s) {
     for (std::size_t i = 0; i < kSettingKeys.size(); ++i) {
         if (!kSettingKeys[i].writtenLast) {

@@ -121,4 +121,12 @@ Settings readSettings(const IniFile& file, std::size_t driveCount,
 // written last ("Language") that have a value (see Settings::hasValue).
 void writeSettings(IniFile& file, const Settings& settings);
 
+// A settings file that could not be read, at start or when saving, is never
+// replaced (that would lose what it holds): the save says so instead,
+// "Unable to read <path>: <reason>; the settings were not saved".
+class SettingsNotSavedError : public std::runtime_error {
+public:
+    explicit SettingsNotSavedError(const FileReadError& cause);
+};
+
 } // namespace kelm

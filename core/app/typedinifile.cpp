@@ -9,7 +9,12 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 const ProfileDocument& IniFile::document() const {
     if (!document_) {
-        document_ = loadProfile(path_);
+        try {
+            document_ = loadProfile(path_);
+        } catch (const FileReadError& e) {
+            readFailure_ = e;
+            document_.emplace();
+        }
         for (const Write& write : writes_) {
             apply(*document_, write);
         }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/profilefile.h"
+#include "platform/readfailure.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,10 +21,14 @@ namespace kelm {
 
 class IniFile {
 public:
-    // The file is read at the first read; a missing file reads as empty.
+    // The file is read at the first read; a missing file reads as empty, and
+    // so does one that cannot be read (see readFailure).
     explicit IniFile(std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
+    // Why the file, there, could not be read; nullopt when it was read (or
+    // is missing, or not read yet).
+    const std::optional<FileReadError>& readFailure() const { return readFailure_; }
 
     // A present key with an empty value gives the empty text.
     std::string readString(std::string_view section, std::string_view key,
@@ -43,7 +48,8 @@ public:
     void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Applies the writes to the file as it is on disk now and replaces it;
-    // throws FileWriteError ("Unable to write to <path>").
+    // throws FileWriteError ("Unable to write to <path>"), or FileReadError
+    // when the file on disk cannot be read, which is then left as it is.
     void updateFile();
 
 private:
@@ -60,6 +66,7 @@ private:
 
     std::filesystem::path path_;
     mutable std::optional<ProfileDocument> document_; // read when first needed
+    mutable std::optional<FileReadError> readFailure_;
     std::vector<Write> writes_;
 };
 

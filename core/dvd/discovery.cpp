@@ -2,6 +2,7 @@
 #include "core/dvd/discovery.h"
 
 #include "core/dvd/dvdsearch.h"
+#include "core/dvd/titleloader.h"
 #include "platform/dvdimage.h"
 
 namespace kelm {
@@ -14,6 +15,12 @@ std::string DiscoveryOutcome::shownFolder() const {
 }
 
 namespace {
+
+void keepFirst(std::exception_ptr& error) {
+    if (!error) {
+        error = std::current_exception();
+    }
+}
 
 // One search from `dir`; returns how many titles the list holds after it.
 std::size_t search(const std::string& dir, const DiscoveryInput& input, const FolderLoader& load,
@@ -32,9 +39,9 @@ std::size_t search(const std::string& dir, const DiscoveryInput& input, const Fo
         try {
             titles = load(out.foundDirs.front());
         } catch (const DvdImageError&) {
-            if (!out.loadError) {
-                out.loadError = std::current_exception();
-            }
+            keepFirst(out.loadError);
+        } catch (const TooManyTitlesError&) {
+            keepFirst(out.loadError);
         }
     }
     return titles;

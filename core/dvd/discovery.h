@@ -29,7 +29,8 @@ struct DiscoveryInput {
 
 // Loads the titles of one find (a folder ending with a separator, or an
 // image) into the title list and returns how many items the list holds
-// afterwards. A damaged image throws DvdImageError.
+// afterwards. A damaged image throws DvdImageError, a find of more titles
+// than a list takes TooManyTitlesError; either leaves the list as it was.
 using FolderLoader = std::function<std::size_t(const std::string& dir)>;
 
 struct DiscoveryOutcome {
@@ -43,8 +44,9 @@ struct DiscoveryOutcome {
     // A depth limit that does not convert ends the discovery: the error, with
     // whatever was found up to then.
     std::exception_ptr error;
-    // A single find that is a damaged image does not: the first such
-    // DvdImageError, and the discovery goes on as if it had given no titles.
+    // A single find that is a damaged image, or holds too many titles, does
+    // not: the first such error (DvdImageError, TooManyTitlesError), and the
+    // discovery goes on as if it had given no titles.
     std::exception_ptr loadError;
 
     // Several finds: the user is asked at the first activation.

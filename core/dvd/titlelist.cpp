@@ -5,26 +5,49 @@
 
 namespace kelm {
 
+namespace {
+
+std::string linesOf(const std::vector<FileReadError>& unread) {
+    std::string text;
+    for (const FileReadError& e : unread) {
+        text += (text.empty() ? "" : ".\n") + std::string(e.what());
+    }
+    return text;
+}
+
+} // namespace
+
+UnreadFilesError::UnreadFilesError(const std::vector<FileReadError>& unread)
+    : std::runtime_error(linesOf(unread)) {}
+
 TitleList::Loaded TitleList::add(std::vector<IfoTitles> sets,
                                  const std::vector<TitleSetFile>& details) {
     Loaded loaded;
     // Both readers take the same files in the same order, and the same
     // chains of each.
     const bool paired = details.size() == sets.size();
+    // All the titles of the load go in at once, in one merge (one merge a
+    // title set made a load of many sets cost their number times the list).
+    std::vector<std::string> texts;
+    std::vector<std::string> added;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         IfoTitles& titles = sets[s];
         rates_.add(titles);
-        std::vector<std::string> added(titles.texts.size());
         const TitleSetInfo* info = paired && details[s].info ? &*details[s].info : nullptr;
-        for (std::size_t t = 0; info != nullptr && t < added.size() && t < info->chains.size();
-             ++t) {
-            added[t] = titleDetails(*info, t);
+        for (std::size_t t = 0; t < titles.texts.size(); ++t) {
+            added.push_back(info != nullptr && t < info->chains.size() ? titleDetails(*info, t)
+                                                                        : std::string());
         }
-        insertTitles(items_, details_, std::move(titles.texts), std::move(added));
+        texts.insert(texts.end(), std::make_move_iterator(titles.texts.begin()),
+                     std::make_move_iterator(titles.texts.end()));
         if (titles.picture) {
             loaded.picture = titles.picture;
         }
+        if (titles.unread) {
+            loaded.unread.push_back(std::move(*titles.unread));
+        }
     }
+    insertTitles(items_, details_, std::move(texts), std::move(added));
     return loaded;
 }
 
@@ -47,7 +70,10 @@ const std::string& TitleList::detailsOf(int index) const {
 }
 
 TitleList::Loaded TitleList::loadFile(const std::filesystem::path& file, bool clear) {
-    std::vector<IfoTitles> sets = loadFileTitles(file, store_);
+    // The titles first: a load of too many is refused before anything else
+    // of it is read.
+    std::vector<IfoTitles> sets =
+        loadFileTitles(file, store_, kMaxLoadTitles - (clear ? 0 : items_.size()));
     const std::vector<TitleSetFile> details =
         detailsFrom([&file] { return readFileTitleSets(file); });
     if (clear) {
@@ -59,7 +85,7 @@ TitleList::Loaded TitleList::loadFile(const std::filesystem::path& file, bool cl
 }
 
 TitleList::Loaded TitleList::loadFolder(const std::string& dir) {
-    std::vector<IfoTitles> sets = loadFolderTitles(dir, store_);
+    std::vector<IfoTitles> sets = loadFolderTitles(dir, store_, kMaxLoadTitles - items_.size());
     return add(std::move(sets), detailsFrom([&dir] { return readFolderTitleSets(dir); }));
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     // What one load changed besides the items.
     struct Loaded {
         std::optional<PictureSize> picture; // of the last title set that had one
+        // The files (or the image) that are there but could not be read, in
+        // the order met; what the others held is in the list.
+        std::vector<FileReadError> unread;
     };
 
     // One file as "Open IFO" loads it (a DVD image's every title set), after
@@ -37,6 +41,8 @@ public:
     // Every title file of a found folder (bytes, with a closing separator),
     // added to what the list holds.
     Loaded loadFolder(const std::string& dir);
+    // A damaged image (DvdImageError) or more than kMaxLoadTitles titles in
+    // the list (TooManyTitlesError) throws before the list changes.
 
     const std::vector<std::string>& items() const { return items_; }
     // The last item, normally the longest title; -1 when the list is empty.
@@ -61,6 +67,13 @@ private:
     std::vector<std::string> details_; // beside items_
     TitleFrameRates rates_;
     TitleStore store_;
+};
+
+// The files a load could not read, told after what it read is shown: each
+// "Unable to read <path>: <reason>", one a line.
+class UnreadFilesError : public std::runtime_error {
+public:
+    explicit UnreadFilesError(const std::vector<FileReadError>& unread);
 };
 
 } // namespace kelm

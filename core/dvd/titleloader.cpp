@@ -3,6 +3,7 @@
 
 #include "core/dvd/dvdsearch.h"
 #include "platform/dvdimage.h"
+#include "platform/encoding.h"
 #include "platform/nameorder.h"
 #include "platform/pathtext.h"
 #include "platform/vstrip.h"
@@ -42,7 +43,21 @@ IfoTitles titlesOf(std::uint32_t handle,
     return result;
 }
 
+// Counts a title set's titles against what is left of a load's.
+void spend(std::size_t& left, const IfoTitles& titles, const std::string& source) {
+    if (titles.texts.size() > left) {
+        throw TooManyTitlesError(source);
+    }
+    left -= titles.texts.size();
+}
+
 } // namespace
+
+const char* const TooManyTitlesError::kTail =
+    " holds more than 65535 titles, more than any DVD; none were loaded";
+
+TooManyTitlesError::TooManyTitlesError(std::string source)
+    : std::runtime_error(displayName(source) + kTail), source_(std::move(source)) {}
 
 void TitleStore::reset() {
     for (TTitleInfo& info : TitleInfos) {
@@ -70,7 +85,16 @@ readTitleVideoAttributes(const std::filesystem::path& file) {
 IfoTitles loadIfoTitles(const std::filesystem::path& file, TitleStore& store) {
     const auto attributes = readTitleVideoAttributes(file);
     store.reset();
-    return titlesOf(ifoOpen(pathToBytes(file).c_str(), 0), attributes, store);
+    std::uint32_t handle = 0;
+    std::optional<FileReadError> unread;
+    try {
+        handle = ifoOpen(pathToBytes(file).c_str(), 0);
+    } catch (const FileReadError& e) {
+        unread = e; // as a file the library did not open, told
+    }
+    IfoTitles titles = titlesOf(handle, attributes, store);
+    titles.unread = std::move(unread);
+    return titles;
 }
 
 IfoTitles loadIfoTitles(std::span<const std::uint8_t> bytes, TitleStore& store) {
@@ -86,37 +110,51 @@ bool isDvdImageName(const std::filesystem::path& file) {
     return matchesPattern(pathToBytes(file.filename()), kImagePattern);
 }
 
-std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store) {
+std::vector<IfoTitles> loadImageTitles(const std::filesystem::path& image, TitleStore& store,
+                                       std::size_t maxTitles) {
     std::vector<IfoTitles> sets;
-    const std::unique_ptr<DvdImage> disc = DvdImage::open(image);
-    if (!disc) {
-        return sets;
-    }
-    // The title files as a folder's are taken, read one at a time.
-    for (const ImageEntry& file : imageTitleFiles(*disc)) {
-        const std::optional<std::vector<std::uint8_t>> bytes = disc->read(file);
-        sets.push_back(bytes ? loadIfoTitles(*bytes, store) : IfoTitles{});
+    const std::string source = pathToBytes(image);
+    try {
+        const std::unique_ptr<DvdImage> disc = DvdImage::open(image);
+        if (!disc) {
+            return sets;
+        }
+        // The title files as a folder's are taken, read one at a time.
+        for (const ImageEntry& file : imageTitleFiles(*disc)) {
+            const std::optional<std::vector<std::uint8_t>> bytes = disc->read(file);
+            sets.push_back(bytes ? loadIfoTitles(*bytes, store) : IfoTitles{});
+            spend(maxTitles, sets.back(), source);
+        }
+    } catch (const FileReadError& e) {
+        // The image itself cannot be read: what was read of it is kept.
+        IfoTitles unread;
+        unread.unread = e;
+        sets.push_back(std::move(unread));
     }
     return sets;
 }
 
-std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store) {
+std::vector<IfoTitles> loadFolderTitles(const std::string& dir, TitleStore& store,
+                                        std::size_t maxTitles) {
     if (isImageFind(dir)) {
-        return loadImageTitles(pathFromBytes(dir), store);
+        return loadImageTitles(pathFromBytes(dir), store, maxTitles);
     }
     std::vector<IfoTitles> sets;
     for (const std::string& name : ifoFileNames(dir)) {
         sets.push_back(loadIfoTitles(pathFromBytes(dir + name), store));
+        spend(maxTitles, sets.back(), dir);
     }
     return sets;
 }
 
-std::vector<IfoTitles> loadFileTitles(const std::filesystem::path& file, TitleStore& store) {
+std::vector<IfoTitles> loadFileTitles(const std::filesystem::path& file, TitleStore& store,
+                                      std::size_t maxTitles) {
     if (isDvdImageName(file)) {
-        return loadImageTitles(file, store);
+        return loadImageTitles(file, store, maxTitles);
     }
     std::vector<IfoTitles> sets;
     sets.push_back(loadIfoTitles(file, store));
+    spend(maxTitles, sets.back(), pathToBytes(file));
     return sets;
 }
 

@@ -6,6 +6,8 @@
 #include "tests/data/bitratecases.h"
 #include "tests/data/framecases.h"
 #include "tests/support/dvdimages.h"
+#include "tests/support/ifofile.h"
+#include "tests/support/otheruser.h"
 #include "tests/support/outputlines.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
@@ -13,10 +15,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace kelm {
 namespace {
@@ -398,6 +408,138 @@ TEST_F(CliFiles, ScanAndDiscoverFindSavedImages) {
                                "end of the image\n");
 }
 
+// One title set of 65,535 titles linked under 240 names, as a folder and as
+// images: refused with a message, nothing listed, whatever reads it.
+TEST_F(CliFiles, ATitleSetUnderManyNamesIsRefusedWithAMessage) {
+    if (const std::string why = test::makeLinkedTitleSets(dir / "linked/VIDEO_TS"); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const std::string tail = " holds more than 65535 titles, more than any DVD; none were loaded\n";
+    std::vector<std::string> sources{withSeparator(at("linked/VIDEO_TS"))};
+#ifndef _WIN32
+    if (fs::exists(test::kGenisoimage)) {
+        fs::create_directories(dir / "saved");
+        for (const bool udf : {true, false}) {
+            const fs::path image = udf ? dir / "udf.iso" : dir / "saved/iso9660.iso";
+            ASSERT_TRUE(test::makeImage(dir / "linked", image, udf));
+            sources.push_back(pathToBytes(image));
+        }
+        // Found at start-up, the single find is loaded and refused.
+        const auto run = cli({"discover", "--no-drives", "--start", at("saved"), "--depth", "0"});
+        const std::string image = cli::escapedName(sources.back());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "found: " + image + "\nload: " + image + "\nask: no\n");
+        EXPECT_EQ(run.err, "kelmcalc-cli: '" + image + "'" + tail);
+    }
+#endif
+    for (const std::string& source : sources) {
+        const auto run = cli({"titles", source});
+        EXPECT_EQ(run.status, 1) << source;
+        EXPECT_EQ(run.out, "") << source;
+        EXPECT_EQ(run.err, "kelmcalc-cli: PATH: '" + cli::escapedName(source) + "'" + tail);
+    }
+}
+
+// A title file that cannot be read is named after what the others hold is
+// listed, and the status is 1; alone, it is named and nothing is listed.
+TEST_F(CliFiles, AFileThatCannotBeReadIsNamedAfterWhatWasRead) {
+    const std::string disc = putDisc("disc", "dvd1");
+    const fs::path shut = dir / "disc" / "VTS_01_0.IFO";
+    const auto run = [&](const Args& args) {
+#ifdef _WIN32
+        // Another program holds it open without sharing.
+        const HANDLE held = CreateFileW(shut.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        const auto result = cli(args);
+        CloseHandle(held);
+        return std::optional(result);
+#else
+        test::openTheWay(top, dir / "disc");
+        fs::permissions(shut, fs::perms::none);
+        return test::runAsPlayer(KELM_CLI_PATH, args);
+#endif
+    };
+#ifdef _WIN32
+    const std::string reason = "another program holds it open";
+#else
+    const std::string reason = "permission denied";
+#endif
+    const std::string named = "kelmcalc-cli: PATH: '" + cli::escapedName(at("disc/VTS_01_0.IFO")) +
+                              "' cannot be read: " + reason + "\n";
+    const auto folder = run({"titles", disc});
+    if (!folder) {
+        GTEST_SKIP() << "no way to play another user (setpriv is missing)";
+    }
+    EXPECT_EQ(folder->status, 1);
+    EXPECT_EQ(folder->out, "0h 00m 12s\nselected: 0h 00m 12s\npicture: 352 x 288\n");
+    EXPECT_EQ(folder->err, named);
+    const auto file = run({"titles", at("disc/VTS_01_0.IFO")});
+    EXPECT_EQ(file->status, 1);
+    EXPECT_EQ(file->out, "");
+    EXPECT_EQ(file->err, named);
+}
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Memory that runs out is said, with status 1: the command starts within
+// 10 MB of address space, and 65,535 titles need more.
+TEST_F(CliFiles, MemoryRunningOutIsSaid) {
+    const std::string prlimit = "/usr/bin/prlimit";
+    if (!fs::exists(prlimit)) {
+        GTEST_SKIP() << "util-linux's prlimit is missing";
+    }
+    std::vector<std::array<int, 3>> many(65535, {1, 30, 0});
+    put("VTS_01_0.IFO", test::makeIfo(many));
+    const auto run = test::runProcess(prlimit, {"--as=" + std::to_string(10 * 1024 * 1024),
+                                                KELM_CLI_PATH, "titles", at("VTS_01_0.IFO")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "kelmcalc-cli: out of memory\n");
+}
+#endif
+
+#ifndef _WIN32
+// A FIFO, a device, links in a loop or a folder without permission say so,
+// never "no titles" or "does not exist"; scan and discover stop at a folder
+// they cannot list.
+TEST_F(CliFiles, PathsThatAreNoTitleFilesSaySo) {
+    ASSERT_EQ(::mkfifo((dir / "fifo.iso").c_str(), 0644), 0);
+    fs::create_symlink("loop2", dir / "loop1");
+    fs::create_symlink("loop1", dir / "loop2");
+    fs::create_directories(dir / "shut");
+    const std::string fifo = cli::escapedName(at("fifo.iso"));
+    const std::string loop = cli::escapedName(at("loop1"));
+    const std::string shut = cli::escapedName(at("shut"));
+    const std::string inShut = cli::escapedName(at("shut/VTS_01_0.IFO"));
+    const std::pair<Args, std::string> cases[] = {
+        {{"titles", at("fifo.iso")},
+         "PATH: '" + fifo + "' is a FIFO, not a title file, a folder or a DVD image"},
+        {{"titles", "/dev/null"},
+         "PATH: '/dev/null' is a device, not a title file, a folder or a DVD image"},
+        {{"titles", at("loop1")},
+         "PATH: '" + loop + "' cannot be reached: its symbolic links run in a loop"},
+        {{"scan", at("loop1")},
+         "DIR: '" + loop + "' cannot be reached: its symbolic links run in a loop"},
+        {{"scan", at("shut")}, "DIR: '" + shut + "' cannot be listed: permission denied"},
+        {{"titles", at("shut")}, "PATH: '" + shut + "' cannot be listed: permission denied"},
+        {{"titles", at("shut/VTS_01_0.IFO")},
+         "PATH: '" + inShut + "' cannot be reached: permission denied"},
+        {{"discover", "--no-drives", "--start", at("shut")},
+         "--start: '" + shut + "' cannot be listed: permission denied"},
+    };
+    test::openTheWay(top, dir);
+    fs::permissions(dir / "shut", fs::perms::none);
+    for (const auto& [args, message] : cases) {
+        const auto run = test::runAsPlayer(KELM_CLI_PATH, args);
+        if (!run) {
+            GTEST_SKIP() << "no way to play another user (setpriv is missing)";
+        }
+        EXPECT_EQ(run->status, 1) << message;
+        EXPECT_EQ(run->out, "") << message;
+        EXPECT_EQ(run->err, "kelmcalc-cli: " + message + "\n");
+    }
+}
+#endif
+
 #ifndef _WIN32
 TEST_F(CliFiles, ScanPrintsEveryFolderOnOneLine) {
     const std::string evil = putDisc("evil\n..", "dvd2");
@@ -458,7 +600,7 @@ TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
         std::string out;
     };
     const Case cases[] = {
-        {{"--drive", at("none"), "--drive", at("d"), "--no-dir"},
+        {{"--drive", at("empty"), "--drive", at("d"), "--no-dir"},
          "found: " + d + "\nload: " + d + "\ndrive: " + escapedName(at("d")) +
              "\nselected: 0h 00m 07s\nask: no\n"},
         {{"--drive", at("two"), "--start", at("saved")},
@@ -484,6 +626,22 @@ TEST_F(CliFiles, DiscoverAsTheWindowWouldAtStartUp) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_EQ(bad.out, "");
     EXPECT_NE(bad.err.find("--depth: 'x' is not a valid integer value"), std::string::npos);
+    // A folder given that is not there is a mistake, not "nothing found".
+    const std::string none = escapedName(at("none"));
+    const std::pair<Args, std::string> mistyped[] = {
+        {{"--no-drives", "--start", at("none")}, "--start: '" + none + "' does not exist"},
+        {{"--drive", at("d"), "--drive", at("none")}, "--drive: '" + none + "' does not exist"},
+        {{"--drive", at("d/VIDEO_TS/VTS_01_0.IFO"), "--no-dir"},
+         "--drive: '" + escapedName(at("d/VIDEO_TS/VTS_01_0.IFO")) + "' is not a folder"},
+    };
+    for (const auto& [args, message] : mistyped) {
+        Args all{"discover"};
+        all.insert(all.end(), args.begin(), args.end());
+        const auto run = cli(all);
+        EXPECT_EQ(run.status, 1) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_EQ(run.err, "kelmcalc-cli: " + message + "\n");
+    }
 }
 
 #ifdef _WIN32

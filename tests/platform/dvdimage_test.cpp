@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -247,16 +248,93 @@ TEST_F(ImageReader, WhatIsNoImageOpensAsNothing) {
                                          'h', 'e', 'r', 'e', '\n'}));
 }
 
-TEST_F(ImageReader, ATitleFileLargerThanAnyIsNotRead) {
+TEST_F(ImageReader, ATitleFileLargerThanAnyIsNotReadWhenTheImageHoldsIt) {
     std::string bytes = image("dvd1.iso");
+    const std::size_t partition = getLe(bytes, test::udfDescriptor(bytes, 5) + 188, 4);
+    const std::size_t start = bytes.size() / kSector;
+    bytes.resize(bytes.size() + kMaxImageFileBytes + kSector, '\0');
     const std::size_t fe = test::udfEntry(bytes, "VTS_01_0.IFO");
-    putLe(bytes, fe + 56, std::uint64_t{1} << 40, 8);
+    putLe(bytes, fe + 56, kMaxImageFileBytes + 1, 8);
+    putLe(bytes, fe + 176, kMaxImageFileBytes + 1, 4);
+    putLe(bytes, fe + 180, start - partition, 4);
     reseal(bytes, fe);
     const std::unique_ptr<DvdImage> disc = openBytes(bytes);
     ASSERT_TRUE(disc);
     Files expected = folderFiles(kDvd / "dvd1" / "VIDEO_TS");
     expected["VTS_01_0.IFO"] = "(too large)";
     EXPECT_EQ(imageFiles(*disc), expected);
+}
+
+// A folder as large as a reader takes (1 MB, some 26,000 identifiers) reads
+// as the folder it grew from. An identifier whose CRC reaches past itself
+// into those after it, even with that CRC right, is damage: checking such
+// identifiers would cost the folder's size for each of them.
+TEST_F(ImageReader, TheLargestFolderReadsAndACrcPastItsDescriptorIsDamage) {
+    const Files expected = folderFiles(kDvd / "dvd1" / "VIDEO_TS");
+    using Entry = std::size_t (*)(const std::string&);
+    const std::pair<const char*, Entry> folders[] = {
+        {"the folder VIDEO_TS", [](const std::string& b) { return test::udfEntry(b, "VIDEO_TS"); }},
+        {"the root folder", test::udfRootEntry},
+    };
+    for (const auto& [what, entry] : folders) {
+        std::string honest = image("dvd1.iso");
+        test::growFolder(honest, entry(honest), kMaxFolderBytes, false);
+        const std::unique_ptr<DvdImage> disc = openBytes(honest);
+        ASSERT_TRUE(disc) << what;
+        EXPECT_EQ(imageFiles(*disc), expected) << what;
+
+        std::string crafted = image("dvd1.iso");
+        test::growFolder(crafted, entry(crafted), 16 * 1024, true);
+        try {
+            imageFiles(*openBytes(crafted));
+            ADD_FAILURE() << what << ": no error";
+        } catch (const DvdImageError& e) {
+            EXPECT_EQ(e.reason(),
+                      std::string(what) + " holds a damaged file identifier descriptor");
+            EXPECT_FALSE(e.unsupported());
+        }
+    }
+}
+
+// Kinds of UDF that hold together but that no DVD-Video disc uses are not
+// supported, which is not damage: the DVD-RW's sparable partition and the
+// CD-R's virtual allocation table as mkudffs makes them, and a metadata
+// partition (UDF 2.50, which mkudffs does not make) named in dvd1's image.
+TEST_F(ImageReader, KindsOfUdfNoDvdUsesAreNotSupported) {
+    std::string metadata = image("dvd1.iso");
+    for (std::size_t from : {16, 40}) { // main and reserve
+        const std::size_t lvd = test::udfDescriptor(metadata, 6, from);
+        putLe(metadata, lvd + 264, 6 + 64, 4);
+        putLe(metadata, lvd + 268, 2, 4);
+        const std::size_t map = lvd + 446;
+        metadata[map] = 2;
+        metadata[map + 1] = 64;
+        metadata.replace(map + 5, 23, std::string("*UDF Metadata Partition"));
+        reseal(metadata, lvd, 440 + 6 + 64 - 16);
+    }
+    std::vector<std::pair<std::string, std::string>> images = {
+        {metadata, "it keeps its folders in a metadata partition (UDF 2.50 and later)"}};
+    for (const auto& [name, reason] :
+         {std::pair<const char*, const char*>{"sparable.iso",
+                                              "its partition is sparable (as a rewritable disc's "
+                                              "is)"},
+          {"vat.iso", "it has a virtual allocation table (as a disc written in sessions has)"}}) {
+        if (fs::exists(test::testImage(name))) {
+            images.emplace_back(image(name), reason);
+        } else {
+            std::cout << "no " << name << ": the build had no mkudffs (udftools)\n";
+        }
+    }
+    for (const auto& [bytes, reason] : images) {
+        try {
+            openBytes(bytes, "disc.iso");
+            ADD_FAILURE() << reason << ": no error";
+        } catch (const DvdImageError& e) {
+            EXPECT_TRUE(e.unsupported()) << reason;
+            EXPECT_EQ(e.reason(), reason);
+            EXPECT_EQ(std::string(e.what()), "DVD image disc.iso is not supported: " + reason);
+        }
+    }
 }
 
 // However an image is made, reading it is bounded: a hostile image whose
@@ -365,6 +443,21 @@ INSTANTIATE_TEST_SUITE_P(
                                reseal(b, fe);
                            },
                            "the file VTS_02_0.IFO lies beyond the end of the image"},
+                    Damage{"a title file of 16 MB and a byte beyond the end", "dvd1.iso",
+                           [](std::string& b) {
+                               const std::size_t fe = test::udfEntry(b, "VTS_01_0.IFO");
+                               putLe(b, fe + 56, kMaxImageFileBytes + 1, 8);
+                               putLe(b, fe + 176, kMaxImageFileBytes + 1, 4);
+                               reseal(b, fe);
+                           },
+                           "the file VTS_01_0.IFO lies beyond the end of the image"},
+                    Damage{"a title file of a terabyte", "dvd1.iso",
+                           [](std::string& b) {
+                               const std::size_t fe = test::udfEntry(b, "VTS_01_0.IFO");
+                               putLe(b, fe + 56, std::uint64_t{1} << 40, 8);
+                               reseal(b, fe);
+                           },
+                           "the file VTS_01_0.IFO is cut short"},
                     Damage{"a title file longer than its extents", "dvd1.iso",
                            [](std::string& b) {
                                const std::size_t fe = test::udfEntry(b, "VTS_01_0.IFO");
@@ -440,6 +533,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"a title file outside the image", "dvd1-iso9660.iso",
                [](std::string& b) {
                    putLe(b, test::isoRecord(b, "VTS_01_0.IFO;1") + 2, 0xF0F0F0F0, 4);
+               },
+               "the file VTS_01_0.IFO lies beyond the end of the image"},
+        Damage{"a title file of 16 MB and a byte", "dvd1-iso9660.iso",
+               [](std::string& b) {
+                   putLe(b, test::isoRecord(b, "VTS_01_0.IFO;1") + 10, 0x01000001, 4);
                },
                "the file VTS_01_0.IFO lies beyond the end of the image"},
         Damage{"a directory record shorter than its head", "dvd1-iso9660.iso",

@@ -6,7 +6,9 @@
 #include "platform/filereplace.h"
 #include "platform/pathtext.h"
 #include "platform/profilefile.h"
+#include "platform/readfailure.h"
 #include "tests/support/links.h"
+#include "tests/support/otheruser.h"
 #include "tests/support/process.h"
 #include "tests/support/tempfolder.h"
 
@@ -15,9 +17,10 @@
 #include <filesystem>
 #include <set>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,6 +31,10 @@ namespace kelm {
 namespace {
 
 namespace fs = std::filesystem;
+#ifndef _WIN32
+using test::becomeNobody;
+using test::inChild;
+#endif
 
 class FileReplace : public test::TempFolderTest {
 protected:
@@ -123,17 +130,6 @@ TEST_F(FileReplace, FifoAtTheFileDoesNotHang) {
     EXPECT_THROW(updateFileBytes(file, [](std::string bytes) { return bytes; }), FileWriteError);
 }
 
-// Runs `body` in a child process and returns its exit status.
-template <typename Body> int inChild(Body body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(FileReplace, FailedWriteLeavesTheOldFileWhole) {
     put("KelmCalc6.ini", "[S]\r\nk=old\r\n");
     const int status = inChild([this] {
@@ -158,13 +154,14 @@ TEST_F(FileReplace, FileThisUserMayNotWriteIsNotReplaced) {
         GTEST_SKIP() << "needs root to play another user";
     }
     // The owner may write it and the folder is open to all, but another user
-    // may not write the file: it stays.
+    // may only read the file: it stays.
     put("KelmCalc6.ini", "[S]\r\nk=root's\r\n");
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
     fs::permissions(dir, fs::perms::all);
     fs::permissions(top, fs::perms::all);
     const int status = inChild([this] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        if (!becomeNobody()) {
             return 2;
         }
         try {
@@ -178,9 +175,46 @@ TEST_F(FileReplace, FileThisUserMayNotWriteIsNotReplaced) {
     EXPECT_EQ(contents("KelmCalc6.ini"), "[S]\r\nk=root's\r\n");
 }
 
-// Plays another user in a child process, so that permissions count for root.
-bool becomeNobody() {
-    return ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+// A file this user may write but not read is never replaced by a save that
+// could not read it: that would lose what it holds. The failure says why.
+TEST_F(FileReplace, FileThisUserMayNotReadIsNotReplaced) {
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        bool others; // root's file, so that its "others" bits count
+    };
+    const Case cases[] = {
+        {"one's own, write-only", fs::perms::owner_write, false},
+        {"another's, writable by all",
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_write, true},
+    };
+    const std::string kOld = "; mine\r\n[S]\r\nk=old\r\n[Other]\r\nx=1\r\n";
+    fs::permissions(dir, fs::perms::all);
+    test::openTheWay(top, dir);
+    for (const Case& c : cases) {
+        if (c.others && !test::runningAsRoot()) {
+            continue; // needs root to play another user
+        }
+        put("KelmCalc6.ini", kOld);
+        if (!c.others) {
+            test::giveToPlayer(file);
+        }
+        fs::permissions(file, c.mode);
+        const std::string seen = test::asPlayer([this]() -> std::string {
+            try {
+                updateProfile(file, [](ProfileDocument& doc) { doc.setValue("S", "k", "new"); });
+                return "replaced";
+            } catch (const FileReadError& e) {
+                return e.what();
+            }
+        });
+        EXPECT_EQ(seen, "Unable to read " + displayName(pathToBytes(file)) + ": permission denied")
+            << c.what;
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(contents("KelmCalc6.ini"), kOld) << c.what;
+        EXPECT_EQ(names(), (std::set<std::string>{"KelmCalc6.ini"})) << c.what;
+        fs::remove(file);
+    }
 }
 
 // Settings kept as a link into another folder, as dotfile managers keep them:
@@ -357,6 +391,27 @@ TEST_F(FileReplace, ModeOwnerAndGroupAreKept) {
     EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
 }
 
+#endif
+
+#ifdef _WIN32
+// A settings file another program holds open without sharing cannot be read:
+// it is not replaced, and the failure says why.
+TEST_F(FileReplace, FileAnotherProgramHoldsIsNotReplaced) {
+    const std::string kOld = "; mine\r\n[S]\r\nk=old\r\n";
+    put("KelmCalc6.ini", kOld);
+    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    try {
+        updateProfile(file, [](ProfileDocument& doc) { doc.setValue("S", "k", "new"); });
+        ADD_FAILURE() << "replaced";
+    } catch (const FileReadError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to read " + displayName(pathToBytes(file)) +
+                                             ": another program holds it open");
+    }
+    CloseHandle(held);
+    EXPECT_EQ(contents("KelmCalc6.ini"), kOld);
+}
 #endif
 
 } // namespace

@@ -40,18 +40,32 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// The image of `source` (a folder holding VIDEO_TS) made now at `image` with
+// genisoimage and `options`; false when it could not be made.
+inline bool runGenisoimage(std::vector<std::string> options, const std::filesystem::path& source,
+                           const std::filesystem::path& image) {
+    options.insert(options.end(), {"-quiet", "-o", image.string(), source.string()});
+    return runProcess(kGenisoimage.string(), options).status == 0 && std::filesystem::exists(image);
+}
+
+// The image of `source`, with UDF and its ISO 9660 bridge or ISO 9660 alone.
+// Files linked under several names share their bytes in it.
+inline bool makeImage(const std::filesystem::path& source, const std::filesystem::path& image,
+                      bool udf) {
+    return runGenisoimage(udf ? std::vector<std::string>{"-udf"} : std::vector<std::string>{},
+                          source, image);
+}
+
 // The image of the test disc `disc` (its VIDEO_TS folder) made now at
 // `image`; false when it could not be made.
 inline bool makeDiscImage(const char* disc, const std::filesystem::path& image, bool udf) {
-    const auto source = std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc;
     // -dvd-video makes the UDF file system a DVD player reads (with its ISO
     // 9660 bridge); without it, ISO 9660 alone.
-    std::vector<std::string> args{"-quiet", "-V", disc, "-o", image.string()};
+    std::vector<std::string> options{"-V", disc};
     if (udf) {
-        args.insert(args.begin(), "-dvd-video");
+        options.insert(options.begin(), "-dvd-video");
     }
-    args.push_back(source.string());
-    return runProcess(kGenisoimage.string(), args).status == 0 && std::filesystem::exists(image);
+    return runGenisoimage(options, std::filesystem::path(KELM_TEST_DATA) / "dvd" / disc, image);
 }
 
 } // namespace kelm::test

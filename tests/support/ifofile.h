@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A title-set information file made to order: the identifier, the video
 // attributes of a PAL 720 x 576 picture, and one program chain per playing
-// time, in the layout the reader expects (chain table at sector 1).
+// time, in the layout the reader expects (chain table at sector 1); and the
+// hostile disc of one such file of 65,535 chains linked under many names.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +48,45 @@ inline std::string makeIfo(const std::vector<std::array<int, 3>>& times) {
         bytes[kTable + chain + 6] = bcd(times[i][2]);
     }
     return bytes;
+}
+
+// A title-set file of `count` program chains that are all the same chain
+// (`time`): 65,535 of them take 526 kB, as a hostile disc has them.
+inline std::string makeIfoOfOneChain(const std::array<int, 3>& time, std::size_t count) {
+    std::string bytes = makeIfo({time});
+    constexpr std::size_t kTable = 2048;
+    const std::string chain = bytes.substr(kTable + 16); // after the table head and its one pointer
+    bytes.resize(kTable);
+    const std::uint32_t chainAt = static_cast<std::uint32_t>(8 + 8 * count);
+    bytes += static_cast<char>(count >> 8);
+    bytes += static_cast<char>(count & 0xFF);
+    bytes.append(6, '\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes.append(4, '\0');
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>(chainAt >> shift);
+        }
+    }
+    return bytes + chain;
+}
+
+// The hostile disc of many title sets: one title-set file of 65,535 program
+// chains sharing one chain (526 kB), linked under `names` names
+// (VTS00001.IFO, VTS00002.IFO, ...) in `folder`. Empty when made, else why not.
+inline std::string makeLinkedTitleSets(const std::filesystem::path& folder, int names = 240) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path first = folder / "VTS00001.IFO";
+    std::ofstream(first, std::ios::binary) << makeIfoOfOneChain({1, 30, 0}, 65535);
+    for (int i = 2; i <= names; ++i) {
+        char name[24];
+        std::snprintf(name, sizeof name, "VTS%05d.IFO", i);
+        std::error_code ec;
+        std::filesystem::create_hard_link(first, folder / name, ec);
+        if (ec) {
+            return "this system makes no hard links (" + ec.message() + ")";
+        }
+    }
+    return {};
 }
 
 } // namespace kelm::test

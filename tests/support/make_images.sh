@@ -14,6 +14,10 @@
 #   film.iso           UDF; dvd2 with 2 MB of video besides (VTS_01_1.VOB)
 #   data.iso           UDF; no VIDEO_TS folder
 #   notitles.iso       UDF; VIDEO_TS/ whose title files are empty or no title files
+#   sparable.iso       mkudffs (udftools), when installed: the UDF of a DVD-RW,
+#                      whose partition is sparable
+#   vat.iso            mkudffs: the UDF of a CD-R written in sessions, with a
+#                      virtual allocation table
 set -euo pipefail
 GENISOIMAGE="$1"
 DATA="$2"
@@ -58,5 +62,13 @@ mkdir -p "$STAGE/notitles/VIDEO_TS"
 : >"$STAGE/notitles/VIDEO_TS/VTS_01_0.IFO"
 printf 'DVDVIDEO-VTS but nothing more' >"$STAGE/notitles/VIDEO_TS/VTS_02_0.IFO"
 make -udf -o "$OUT/notitles.iso" "$STAGE/notitles"
+
+# Kinds of UDF that hold together but that no DVD-Video disc uses.
+MKUDFFS="$(command -v mkudffs || command -v /usr/sbin/mkudffs || true)"
+if [ -n "$MKUDFFS" ]; then
+    rm -f "$OUT/sparable.iso" "$OUT/vat.iso"
+    "$MKUDFFS" --media-type=dvdrw --new-file "$OUT/sparable.iso" 2048 >/dev/null
+    "$MKUDFFS" --media-type=cdr --new-file "$OUT/vat.iso" 300 >/dev/null
+fi
 
 touch "$OUT/made"

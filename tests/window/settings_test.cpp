@@ -4,7 +4,12 @@
 // copy keeps them, and the interface languages that the settings choose.
 #include "core/app/languages.h"
 #include "platform/encoding.h"
+#include "tests/support/otheruser.h"
 #include "tests/window/fakehost.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kelm::test {
 namespace {
@@ -151,6 +156,61 @@ TEST_F(SettingsFile, UnwritableFileKeepsTheOldOneAndShowsTheError) {
                                        displayUtf8(pathToBytes(host->settingsPath())) + "."});
     EXPECT_EQ(host->dialogs.captions, std::vector<std::string>{"Kelm's Calc SIX.1a"});
     EXPECT_EQ(saved(), "[Settings]\r\nAudioBitrate=64\r\n");
+}
+
+// A settings file that cannot be read, at start or when closing, is never
+// replaced: its values, comments and other sections stay. The window starts
+// with the design values and says at closing that it did not save.
+TEST_F(SettingsFile, AFileThatCannotBeReadIsNeverReplaced) {
+    const std::string kOld = "; my notes\r\n[Settings]\r\nAudioBitrate=64\r\n[Other]\r\nx=1\r\n";
+    const std::string notSaved = "Unable to read " +
+                                 displayName(pathToBytes(host->settingsPath())) +
+#ifdef _WIN32
+                                 ": another program holds it open"
+#else
+                                 ": permission denied"
+#endif
+                                 "; the settings were not saved.";
+    close();
+    writeFile(host->settingsPath(), kOld);
+#ifdef _WIN32
+    // Another program holds it open without sharing, from before the start
+    // until after the close.
+    const HANDLE held = CreateFileW(host->settingsPath().c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    restart();
+    EXPECT_EQ(text(audio), "96");
+    type(audio, "128");
+    close();
+    CloseHandle(held);
+    EXPECT_EQ(host->dialogs.errors, std::vector<std::string>{notSaved});
+#else
+    // Written by its owner but not readable: from the start, or only since
+    // the window started.
+    giveToPlayer(host->settingsPath());
+    giveToPlayer(host->exeDir);
+    openTheWay(host->top, host->exeDir);
+    for (const bool fromTheStart : {true, false}) {
+        fs::permissions(host->settingsPath(), fromTheStart
+                                                  ? fs::perms::owner_write
+                                                  : fs::perms::owner_read | fs::perms::owner_write);
+        const std::string seen = asPlayer([&] {
+            FakeWindow window(host->context());
+            std::string out = "audio " + window.view.text(audio) + "\n";
+            window.view.type(audio, "128");
+            fs::permissions(host->settingsPath(), fs::perms::owner_write);
+            window.forms.reset(); // closing
+            for (const std::string& error : host->dialogs.errors) {
+                out += error + "\n";
+            }
+            return out;
+        });
+        EXPECT_EQ(seen, std::string(fromTheStart ? "audio 96\n" : "audio 64\n") + notSaved + "\n");
+    }
+    fs::permissions(host->settingsPath(), fs::perms::owner_read, fs::perm_options::add);
+#endif
+    EXPECT_EQ(saved(), kOld);
 }
 
 TEST_F(SettingsFile, OtherKeysAndLinesStay) {

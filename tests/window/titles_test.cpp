@@ -3,7 +3,12 @@
 // size on the frame-size page, and the folder "Open IFO" opens in.
 #include "tests/support/dvdimages.h"
 #include "tests/support/ifofile.h"
+#include "tests/support/otheruser.h"
 #include "tests/window/fakehost.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kelm::test {
 namespace {
@@ -158,6 +163,79 @@ TEST_F(Titles, ManyTitlesLoadInOrder) {
     ASSERT_EQ(listed.size(), many.size());
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
     EXPECT_EQ(text(Times), "9h 59m 50s");
+}
+
+// One title set of 65,535 titles linked under 240 names: found at start-up,
+// the error box says it was refused and the start goes on with an empty
+// list; opened as an image, it is told and the list kept.
+TEST_F(Titles, ATitleSetUnderManyNamesIsRefused) {
+    const fs::path linked = host->root / "saved" / "VIDEO_TS";
+    if (const std::string why = makeLinkedTitleSets(linked); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const std::string tail = " holds more than 65535 titles, more than any DVD; none were loaded.";
+    startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\n");
+    EXPECT_EQ(host->dialogs.errors, Items{displayName(withSeparator(pathToBytes(linked))) + tail});
+    EXPECT_TRUE(items().empty());
+#ifndef _WIN32
+    if (!fs::exists(kGenisoimage)) {
+        return;
+    }
+    const fs::path image = host->root / "many.iso";
+    ASSERT_TRUE(makeImage(host->root / "saved", image, true));
+    form().LoadIfoFile(kDvd / "dvd2/VIDEO_TS/VTS_01_0.IFO", true);
+    host->dialogs.fileAnswers.push_back(image);
+    click(LdButton);
+    EXPECT_EQ(host->dialogs.errors.back(), displayName(pathToBytes(image)) + tail);
+    EXPECT_EQ(items(), Items{"0h 00m 07s"});
+#endif
+}
+
+// A title file that cannot be read is told in the error box after the list
+// shows what the others hold: at start-up, and when "Open IFO" chose it
+// (which empties the list, as for a file that does not open).
+TEST_F(Titles, AFileThatCannotBeReadIsToldAfterTheOthersLoad) {
+    const fs::path disc = host->root / "saved" / "VIDEO_TS";
+    putDisc(disc, "dvd1");
+    const fs::path shut = disc / "VTS_01_0.IFO";
+    startWith("StartDir=" + pathToBytes(host->root / "saved") + "\r\n");
+    // The list and the errors after the start, and after "Open IFO" of the file.
+    const auto startAndOpen = [&] {
+        FakeWindow window(host->context());
+        std::string seen;
+        const auto show = [&] {
+            for (const std::string& item : window.view.items(Times)) {
+                seen += item + "\n";
+            }
+            for (const std::string& error : host->dialogs.errors) {
+                seen += error + "\n";
+            }
+            host->dialogs.errors.clear();
+        };
+        show();
+        host->dialogs.fileAnswers.push_back(shut);
+        window.view.click(LdButton);
+        show();
+        return seen;
+    };
+    window.reset();
+#ifdef _WIN32
+    const std::string reason = "another program holds it open";
+    const HANDLE held = CreateFileW(shut.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string seen = startAndOpen();
+    CloseHandle(held);
+#else
+    const std::string reason = "permission denied";
+    openTheWay(host->top, disc);
+    openTheWay(host->top, host->exeDir);
+    fs::permissions(shut, fs::perms::none);
+    const std::string seen = asPlayer(startAndOpen);
+#endif
+    const std::string told =
+        "Unable to read " + displayName(pathToBytes(shut)) + ": " + reason + ".\n";
+    EXPECT_EQ(seen, "0h 00m 12s\n" + told + told);
 }
 
 TEST_F(Titles, OpenIfoLeavesHintAndFoundNoteAlone) {

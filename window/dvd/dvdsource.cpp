@@ -9,6 +9,9 @@
 #include "window/mainform.h"
 #include "window/shown.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kelm {
 
 namespace {
@@ -86,8 +89,12 @@ void DvdSource::searchAtStartUp() {
     input.startFolder = startFolder_;
     input.depthLimit = view_.text(DirLevel);
 
-    discovery_ = discoverDvds(input, [this](const std::string& dir) {
-        LoadIfoDir(dir);
+    // What a find held is shown whatever it could not read; that is told after.
+    std::vector<FileReadError> unread;
+    discovery_ = discoverDvds(input, [this, &unread](const std::string& dir) {
+        TitleList::Loaded loaded = titles_.loadFolder(dir);
+        showTitles(loaded);
+        std::move(loaded.unread.begin(), loaded.unread.end(), std::back_inserter(unread));
         return titles_.items().size();
     });
     loadedAtStart_ = discovery_.loadedDir;
@@ -97,6 +104,9 @@ void DvdSource::searchAtStartUp() {
     if (discovery_.loadError) {
         // Told now, and the start goes on.
         runGuarded(*needs_.dialogs, [this] { std::rethrow_exception(discovery_.loadError); });
+    }
+    if (!unread.empty()) {
+        runGuarded(*needs_.dialogs, [&unread] { throw UnreadFilesError(unread); });
     }
     if (discovery_.error) {
         std::rethrow_exception(discovery_.error);
@@ -128,10 +138,17 @@ void DvdSource::LoadIfoFile(const std::filesystem::path& file, bool clear) {
         view_.setText(Times, "");
     }
     showTitles(loaded);
+    if (!loaded.unread.empty()) {
+        throw UnreadFilesError(loaded.unread);
+    }
 }
 
 void DvdSource::LoadIfoDir(const std::string& dir) {
-    showTitles(titles_.loadFolder(dir));
+    const TitleList::Loaded loaded = titles_.loadFolder(dir);
+    showTitles(loaded);
+    if (!loaded.unread.empty()) {
+        throw UnreadFilesError(loaded.unread);
+    }
 }
 
 std::filesystem::path DvdSource::openFolder() const {

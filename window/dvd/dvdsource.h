@@ -53,9 +53,12 @@ public:
     void FormActivate(TOKRightDlg* chooser);
 
     // Loads one title file's titles (after emptying the list when `clear`);
-    // for a DVD image (".iso"), those of every title set in it.
+    // for a DVD image (".iso"), those of every title set in it. A file that
+    // is there but cannot be read is told (UnreadFilesError) after the list
+    // shows what was read.
     void LoadIfoFile(const std::filesystem::path& file, bool clear);
-    // Loads every title file of `dir` (bytes, with a closing separator).
+    // Loads every title file of `dir` (bytes, with a closing separator), the
+    // same way.
     void LoadIfoDir(const std::string& dir);
 
     const std::string& StartFolder() const { return startFolder_; }
