@@ -96,11 +96,11 @@ inline constexpr auto kRows = std::to_array<ControlDesign>({
     {.name = "res", .kind = K::Panel, .parent = "TabSheet1", .rect = {64, 312, 153, 33},
      .background = colours::kBlack, .textColour = colours::kYellow, .font = fonts::kResult},
     // Ours: the calculation sheet one click from the result, in the room
-    // right of the notice, and a short warning under the notice when the
-    // file would not fit the CDs.
+    // right of the notice, and a short warning left of the result when the
+    // file would not fit the CDs (the notice below may wrap to three lines).
     {.name = "SheetBtn", .kind = K::Button, .parent = "TabSheet1", .rect = {322, 312, 49, 23},
      .caption = "Sheet", .translatable = true},
-    {.name = "FitNote", .parent = "TabSheet1", .rect = {224, 340, 95, 13}, .caption = "Too big!",
+    {.name = "FitNote", .parent = "TabSheet1", .rect = {0, 322, 62, 13}, .caption = "Too big!",
      .textColour = colours::kRed, .font = fonts::kBold, .translatable = true, .hidden = true},
     {.name = "Label17", .parent = "TabSheet1", .rect = {224, 312, 95, 26},
      .caption = "This value is copied into clipboard!", .translatable = true, .wordWrap = true,
