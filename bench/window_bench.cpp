@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     window.view().findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     dialogs.chosen = file;
     const auto start = std::chrono::steady_clock::now();
-    form.LdButtonClick();
+    form.handle({kelm::EventKind::Click, kelm::main_controls::LdButton}); // "Open IFO"
     const double ms = msSince(start);
     std::printf("%d titles in %.0f ms (peak memory %.0f MB)\n", titleCount(window), ms,
                 peakMegabytes());
