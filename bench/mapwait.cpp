@@ -45,7 +45,13 @@ int main(int argc, char** argv) {
         std::fputs("usage: mapwait [--any] PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
+    // A display just started may not take connections yet: a few seconds' grace.
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    for (int tries = 0; xcb_connection_has_error(x) && tries < 50; ++tries) {
+        xcb_disconnect(x);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        x = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(x)) {
         std::fputs("mapwait: no X display\n", stderr);
         return 1;

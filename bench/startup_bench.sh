@@ -21,7 +21,11 @@ cp "$BUILD_DIR/gui/kelmcalc" "$WORK/prog/"
 Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT
-sleep 1
+# Ready once its socket is there (a loaded machine takes more than a second).
+for _ in $(seq 100); do
+    [ -S /tmp/.X11-unix/X77 ] && break
+    sleep 0.1
+done
 
 run() { # run PROGRAM: prints "ms kB"
     (cd "$WORK/home" && DISPLAY=:77 HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
