@@ -6,8 +6,10 @@
 #include "window/rules/fontfaces.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -123,10 +125,17 @@ QWidget* makePanel(const ControlDesign& design, QWidget* parent) {
 
 QWidget* makeCombo(const ControlDesign& design, QWidget* parent) {
     auto* combo = new QComboBox(parent);
+    // Its look before its edit and items: a font changed later is handed
+    // down to them all over again.
+    applyLook(combo, design);
     const bool editable = design.kind == ControlKind::EditCombo;
-    combo->setEditable(editable);
     if (editable) {
-        // Inline completion would turn a typed "6" into "650".
+        // Inline completion would turn a typed "6" into "650". An edit that
+        // has a completer of its own gets none from the list (which would
+        // build one over its items only to be dropped), and that one goes.
+        auto* edit = new QLineEdit(combo);
+        edit->setCompleter(new QCompleter(edit));
+        combo->setLineEdit(edit);
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
     }
@@ -136,7 +145,6 @@ QWidget* makeCombo(const ControlDesign& design, QWidget* parent) {
         combo->setEditText(qtText(design.caption));
     }
     combo->setMaxVisibleItems(16);
-    applyLook(combo, design);
     if (design.flat) {
         // Drawn flat in its own colour, not with the style's shading.
         // With the keyboard's focus it is framed in the highlight colour: a
@@ -149,9 +157,13 @@ QWidget* makeCombo(const ControlDesign& design, QWidget* parent) {
                 .arg(qtColour(design.background).name()));
     }
     if (design.narrowArrow) {
-        // A compact arrow leaves "16:9" room in 49 pixels.
-        auto* style = new NarrowArrowStyle;
-        style->setParent(combo);
+        // A compact arrow leaves "16:9" room in 49 pixels. One style for all
+        // such lists: each proxy makes a style of its own to draw with.
+        static auto* const style = [] {
+            auto* made = new NarrowArrowStyle;
+            made->setParent(qApp);
+            return made;
+        }();
         combo->setStyle(style);
     }
     combo->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
@@ -197,8 +209,9 @@ QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
     case ControlKind::Label:
         return makeLabel(design, parent);
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(qtText(design.caption), parent);
-        applyLook(edit, design);
+        auto* edit = new QLineEdit(parent);
+        applyLook(edit, design); // before its text, which is laid out in the font
+        edit->setText(qtText(design.caption));
         edit->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return edit;
     }
