@@ -3,6 +3,7 @@
 
 #include "core/dvd/dvdsearch.h"
 #include "platform/pathtext.h"
+#include "window/dvd/searchdlg.h"
 #include "window/dvd/tbrowseforfolder.h"
 #include "window/dvd/tokrightdlg.h"
 #include "window/guard.h"
@@ -86,10 +87,26 @@ void DvdSource::searchAtStartUp() {
     input.startFolder = startFolder_;
     input.depthLimit = view_.text(DirLevel);
 
-    discovery_ = discoverDvds(input, [this](const std::string& dir) {
+    const FolderLoader load = [this](const std::string& dir) {
         LoadIfoDir(dir);
         return titles_.items().size();
-    });
+    };
+    if (needs_.searchDlg == nullptr) {
+        discovery_ = needs_.discover(input, load, nullptr);
+    } else {
+        searching_ = true;
+        try {
+            discovery_ = needs_.searchDlg->run(
+                [this, &input](const FolderLoader& loadHere, SearchProgress& progress) {
+                    return needs_.discover(input, loadHere, &progress);
+                },
+                load);
+        } catch (...) {
+            searching_ = false;
+            throw;
+        }
+        searching_ = false;
+    }
     loadedAtStart_ = discovery_.loadedDir;
     if (discovery_.drive) {
         setHint(*discovery_.drive);
