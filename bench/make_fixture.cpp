@@ -4,19 +4,35 @@
 //   make_fixture comments FILE MB         a settings file of MB megabytes of comments
 //   make_fixture blank FILE MB            ... of MB megabytes of empty lines
 //   make_fixture keys FILE COUNT          ... with COUNT keys in its section
+//   make_fixture tree DIR COUNT           COUNT empty folders below DIR, 500 in
+//                                         each folder of its first level
 #include "tests/support/ifofile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fputs("usage: make_fixture ifo|comments|blank|keys FILE N\n", stderr);
+        std::fputs("usage: make_fixture ifo|comments|blank|keys|tree FILE N\n", stderr);
         return 2;
     }
     const std::string kind = argv[1];
     const long n = std::stol(argv[3]);
+    if (kind == "tree") {
+        const std::filesystem::path top = argv[2];
+        std::filesystem::path level;
+        for (long i = 0; i < n; ++i) {
+            if (i % 501 == 0) {
+                level = top / ("d" + std::to_string(i / 501));
+                std::filesystem::create_directories(level);
+            } else {
+                std::filesystem::create_directory(level / ("e" + std::to_string(i % 501)));
+            }
+        }
+        return 0;
+    }
     std::ofstream out(argv[2], std::ios::binary);
     if (kind == "ifo") {
         std::vector<std::array<int, 3>> times;

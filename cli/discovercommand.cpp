@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 
 #include "cli/escape.h"
+#include "cli/searchcount.h"
 #include "core/app/settings.h"
 #include "core/common/intconv.h"
 #include "core/dvd/discovery.h"
@@ -59,10 +60,17 @@ Runner addDiscoverCommand(CLI::App& app) {
 
         // The title list the window would hold: every load adds to it.
         TitleList titles;
-        const DiscoveryOutcome outcome = discoverDvds(input, [&titles](const std::string& dir) {
-            titles.loadFolder(dir);
-            return titles.items().size();
-        });
+        DiscoveryOutcome outcome;
+        {
+            SearchCount count(err); // its line goes before anything else is written
+            outcome = discoverDvds(
+                input,
+                [&titles](const std::string& dir) {
+                    titles.loadFolder(dir);
+                    return titles.items().size();
+                },
+                count.progress());
+        }
         if (outcome.error) {
             try {
                 std::rethrow_exception(outcome.error);
