@@ -8,12 +8,19 @@
 # with an empty starting folder (bench/mapwait). The Qt window under Xvfb,
 # and, when scripts/test-windows has built it, kelmcalc.exe under Wine in
 # Xvfb (a prefix of its own, one persistent Wine server, Wine managing its
-# windows). Prints the median and the slowest of each.
-#   bench/search_trial.sh [RUNS] [FOLDERS]      (default 7 runs, 200000 folders)
+# windows). Prints the median and the slowest of each. With --pictures, it
+# also takes the progress window of each, a second into the search, into
+# docs/screenshots/search.png (Windows on the left, Linux on the right).
+#   bench/search_trial.sh [--pictures] [RUNS] [FOLDERS]   (default 7 runs, 200000 folders)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool
+PICTURES=""
+if [ "${1:-}" = "--pictures" ]; then
+    PICTURES="$ROOT/docs/screenshots"
+    shift
+fi
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick
 cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$BUILD_DIR" --target kelmcalc searchwait mapwait make_fixture >/dev/null
 
@@ -38,6 +45,26 @@ settings() {
 }
 median() { sort -n -k"$2" "$1" | awk -v c="$2" '{v[NR]=$c} END {print v[int((NR+1)/2)]}'; }
 slowest() { sort -n -k"$2" "$1" | tail -1 | awk -v c="$2" '{print $c}'; }
+# picture DISPLAY FILE FOLDER PROGRAM...: the progress window of a run of
+# PROGRAM in FOLDER, a second in.
+picture() {
+    local display="$1" file="$2" folder="$3" id="" pid
+    shift 3
+    (cd "$folder" && exec env DISPLAY="$display" HOME="$WORK/home" \
+        XDG_RUNTIME_DIR="$WORK/runtime" "$@" >/dev/null 2>&1) &
+    pid=$!
+    for _ in $(seq 200); do
+        id="$(DISPLAY="$display" xdotool search --onlyvisible --name "Searching for DVDs" \
+            2>/dev/null | head -1 || true)"
+        [ -n "$id" ] && break
+        sleep 0.05
+    done
+    [ -n "$id" ] || { echo "no progress window on $display" >&2; kill "$pid"; return 1; }
+    sleep 1
+    DISPLAY="$display" import -window "$id" "$file"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
 report() { # report NAME TRIALS STARTS
     printf '%s, median of %s (slowest):\n' "$1" "$RUNS"
     printf '  start to progress window: %s ms (%s)\n' "$(median "$2" 1)" "$(slowest "$2" 1)"
@@ -63,6 +90,10 @@ for ((i = 0; i < RUNS; i++)); do
     qt "$BUILD_DIR/bench/mapwait" "$WORK/prog/kelmcalc" >>"$WORK/qt-starts"
 done
 report "Linux, Qt window (Xvfb)" "$WORK/qt-trials" "$WORK/qt-starts"
+if [ -n "$PICTURES" ]; then
+    settings "$WORK/prog/KelmCalc6.ini" "$WORK/tree/"
+    picture :79 "$WORK/linux.png" "$WORK/home" "$WORK/prog/kelmcalc"
+fi
 
 # Windows: kelmcalc.exe under Wine, when it was built.
 EXE="$ROOT/build-windows/build/win32/kelmcalc.exe"
@@ -95,3 +126,10 @@ for ((i = 0; i < RUNS; i++)); do
         "$WORK/winprog/kelmcalc.exe") >>"$WORK/wine-starts"
 done
 report "Windows, kelmcalc.exe under Wine (Xvfb)" "$WORK/wine-trials" "$WORK/wine-starts"
+if [ -n "$PICTURES" ]; then
+    settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/tree/")"
+    picture :80 "$WORK/windows.png" "$WORK/winprog" wine kelmcalc.exe
+    convert "$WORK/windows.png" "$WORK/linux.png" -background white -gravity north \
+        -splice 10x0 +append "$PICTURES/search.png"
+    echo "picture: $PICTURES/search.png"
+fi

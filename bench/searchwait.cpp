@@ -8,6 +8,8 @@
 // the main window; exits with 1 when either never came (after 60 s).
 // `--any` counts windows that bypass the window manager too (Wine's, when it
 // manages them itself). For bench/search_trial.sh.
+#include "bench/xroot.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -88,26 +90,19 @@ int run(char* const argv[]) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool any = argc > 1 && std::string(argv[1]) == "--any";
-    if (any) {
-        --argc;
-        ++argv;
-    }
+    const bool any = bench::takeAny(argc, argv);
     if (argc < 4) {
         std::fputs("usage: searchwait [--any] PROGRESS MAIN PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
     const std::string progressName = argv[1];
     const std::string mainName = argv[2];
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) {
-        std::fputs("searchwait: no X display\n", stderr);
+    const std::optional<bench::RootWatch> watch = bench::watchRoot("searchwait");
+    if (!watch) {
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
+    xcb_connection_t* x = watch->x;
+    const xcb_window_t root = watch->root;
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;

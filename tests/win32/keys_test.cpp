@@ -274,6 +274,8 @@ TEST_F(Win32KeysTest, EscapeInItsProgressStopsALongStartUpSearch) {
     putDisc(saved / "a", "dvd2");
     putDisc(saved / "b", "dvd1");
     putDisc(saved / "c", "dvd1");
+    script.reset();
+    window.reset(); // its settings saved first, then the start folder's
     writeFile(host.settingsPath(), "[Settings]\r\nStartDir=" + pathToBytes(saved) + "\r\n");
     HeldSearch held(withSeparator(pathToBytes(saved / "b")));
     AppContext context = host.context();
@@ -285,8 +287,6 @@ TEST_F(Win32KeysTest, EscapeInItsProgressStopsALongStartUpSearch) {
     std::string count;
     std::string folder;
     bool cancelFocused = false;
-    script.reset();
-    window.reset();
     window = std::make_unique<Win32Window>(context, 0, [&](Win32Window& w) {
         script = std::make_unique<DialogScript>(w.main());
         script->then([&](HWND d) {

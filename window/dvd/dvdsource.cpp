@@ -95,17 +95,15 @@ void DvdSource::searchAtStartUp() {
         discovery_ = needs_.discover(input, load, nullptr);
     } else {
         searching_ = true;
-        try {
-            discovery_ = needs_.searchDlg->run(
-                [this, &input](const FolderLoader& loadHere, SearchProgress& progress) {
-                    return needs_.discover(input, loadHere, &progress);
-                },
-                load);
-        } catch (...) {
-            searching_ = false;
-            throw;
-        }
-        searching_ = false;
+        const struct Done {
+            bool& searching;
+            ~Done() { searching = false; }
+        } done{searching_};
+        discovery_ = needs_.searchDlg->run(
+            [this, &input](const FolderLoader& loadHere, SearchProgress& progress) {
+                return needs_.discover(input, loadHere, &progress);
+            },
+            load);
     }
     loadedAtStart_ = discovery_.loadedDir;
     if (discovery_.drive) {
