@@ -36,8 +36,8 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$WORK/home" "$WORK/runtime" "$WORK/prog" "$WORK/empty"
 chmod 700 "$WORK/runtime"
-"$BUILD_DIR/bench/make_fixture" tree "$WORK/tree" "$FOLDERS"
-echo "starting folder: $(find "$WORK/tree" -type d | wc -l) folders, no depth limit"
+"$BUILD_DIR/bench/make_fixture" tree "$WORK/Videos" "$FOLDERS"
+echo "starting folder: $(find "$WORK/Videos" -type d | wc -l) folders, no depth limit"
 
 # settings FILE START: a user's settings with this starting folder.
 settings() {
@@ -83,7 +83,7 @@ qt() { # qt TOOL ARGS...: runs a tool on the Qt window's display and home
 }
 : >"$WORK/qt-trials" && : >"$WORK/qt-starts"
 for ((i = 0; i < RUNS; i++)); do
-    settings "$WORK/prog/KelmCalc6.ini" "$WORK/tree/"
+    settings "$WORK/prog/KelmCalc6.ini" "$WORK/Videos/"
     qt "$BUILD_DIR/bench/searchwait" "Searching for DVDs" "Kelm's Calc" \
         "$WORK/prog/kelmcalc" >>"$WORK/qt-trials"
     settings "$WORK/prog/KelmCalc6.ini" "$WORK/empty/"
@@ -91,7 +91,7 @@ for ((i = 0; i < RUNS; i++)); do
 done
 report "Linux, Qt window (Xvfb)" "$WORK/qt-trials" "$WORK/qt-starts"
 if [ -n "$PICTURES" ]; then
-    settings "$WORK/prog/KelmCalc6.ini" "$WORK/tree/"
+    settings "$WORK/prog/KelmCalc6.ini" "$WORK/Videos/"
     picture :79 "$WORK/linux.png" "$WORK/home" "$WORK/prog/kelmcalc"
 fi
 
@@ -118,7 +118,7 @@ settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/empty/")"
 "$BUILD_DIR/bench/mapwait" --any "$(command -v wine)" "$WORK/winprog/kelmcalc.exe" >/dev/null
 : >"$WORK/wine-trials" && : >"$WORK/wine-starts"
 for ((i = 0; i < RUNS; i++)); do
-    settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/tree/")"
+    settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/Videos/")"
     (cd "$WORK/winprog" && "$BUILD_DIR/bench/searchwait" --any "Searching for DVDs" \
         "Kelm's Calc" "$(command -v wine)" "$WORK/winprog/kelmcalc.exe") >>"$WORK/wine-trials"
     settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/empty/")"
@@ -127,9 +127,9 @@ for ((i = 0; i < RUNS; i++)); do
 done
 report "Windows, kelmcalc.exe under Wine (Xvfb)" "$WORK/wine-trials" "$WORK/wine-starts"
 if [ -n "$PICTURES" ]; then
-    settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/tree/")"
+    settings "$WORK/winprog/KelmCalc6.ini" "$(windows "$WORK/Videos/")"
     picture :80 "$WORK/windows.png" "$WORK/winprog" wine kelmcalc.exe
-    convert "$WORK/windows.png" "$WORK/linux.png" -background white -gravity north \
-        -splice 10x0 +append "$PICTURES/search.png"
+    convert "$WORK/windows.png" \( "$WORK/linux.png" -background white -gravity west \
+        -splice 10x0 \) -background white -gravity north +append "$PICTURES/search.png"
     echo "picture: $PICTURES/search.png"
 fi
