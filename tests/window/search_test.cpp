@@ -147,8 +147,8 @@ TEST_F(Search, AStoppedSearchGoesOnWithWhatItFoundSoFar) {
             found.push_back(folder(f));
         }
         EXPECT_EQ(form().FoundDirs(), found);
+        Items listed;
         if (found.size() > 1) {
-            Items listed;
             host->dialogs.answers.push_back([&listed](FakeView& chooser) {
                 listed = chooser.items(chooser_controls::Directories);
                 return mrCancel;
@@ -156,6 +156,13 @@ TEST_F(Search, AStoppedSearchGoesOnWithWhatItFoundSoFar) {
         }
         view().activate();
         EXPECT_EQ(host->dialogs.shownDialogs.size(), found.size() > 1 ? 2u : 1u);
+        if (found.size() > 1) {
+            Items shown;
+            for (const std::string& f : found) {
+                shown.push_back(shownName(f));
+            }
+            EXPECT_EQ(listed, shown); // the chooser offers what was found so far
+        }
         if (found.size() == 1) {
             EXPECT_EQ(items(), Items{"0h 00m 07s"}); // dvd2's
             EXPECT_EQ(view().toolTip(DVDFound), shownName(found.front()));
