@@ -11,10 +11,13 @@
 //                                         ("root-honest", "root-crc") grown to
 //                                         1 MB of identifiers, sealed honestly
 //                                         or claiming CRCs past themselves
+//   make_fixture tree DIR COUNT           COUNT empty folders below DIR, 500 in
+//                                         each folder of its first level
 #include "tests/support/ifofile.h"
 #include "tests/support/imagepatch.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 4) {
-        std::fputs("usage: make_fixture ifo|comments|blank|keys|linked FILE N\n"
+        std::fputs("usage: make_fixture ifo|comments|blank|keys|linked|tree FILE N\n"
                    "       make_fixture folder IMAGE OUT honest|crc|root-honest|root-crc\n",
                    stderr);
         return 2;
@@ -52,6 +55,19 @@ int main(int argc, char** argv) {
         return why.empty() ? 0 : 1;
     }
     const long n = std::stol(argv[3]);
+    if (kind == "tree") {
+        const std::filesystem::path top = argv[2];
+        std::filesystem::path level;
+        for (long i = 0; i < n; ++i) {
+            if (i % 501 == 0) {
+                level = top / ("d" + std::to_string(i / 501));
+                std::filesystem::create_directories(level);
+            } else {
+                std::filesystem::create_directory(level / ("e" + std::to_string(i % 501)));
+            }
+        }
+        return 0;
+    }
     std::ofstream out(argv[2], std::ios::binary);
     if (kind == "ifo") {
         std::vector<std::array<int, 3>> times;

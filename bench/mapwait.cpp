@@ -5,6 +5,8 @@
 // memory (kB) half a second later, once it is shown; then stops it. For the
 // start-up benchmarks. `--any` counts windows that bypass the window manager
 // too (Wine's windows when it manages them itself).
+#include "bench/xroot.h"
+
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -36,30 +39,17 @@ long residentKb(pid_t pid) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool any = argc > 1 && std::string(argv[1]) == "--any";
-    if (any) {
-        --argc;
-        ++argv;
-    }
+    const bool any = bench::takeAny(argc, argv);
     if (argc < 2) {
         std::fputs("usage: mapwait [--any] PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
-    // A display just started may not take connections yet: a few seconds' grace.
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    for (int tries = 0; xcb_connection_has_error(x) && tries < 50; ++tries) {
-        xcb_disconnect(x);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        x = xcb_connect(nullptr, nullptr);
-    }
-    if (xcb_connection_has_error(x)) {
-        std::fputs("mapwait: no X display\n", stderr);
+    const std::optional<bench::RootWatch> watch = bench::watchRoot("mapwait");
+    if (!watch) {
         return 1;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
+    xcb_connection_t* x = watch->x;
+    const xcb_window_t root = watch->root;
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;

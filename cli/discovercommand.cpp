@@ -5,6 +5,7 @@
 
 #include "cli/escape.h"
 #include "cli/messages.h"
+#include "cli/searchcount.h"
 #include "core/app/settings.h"
 #include "core/common/intconv.h"
 #include "core/dvd/discovery.h"
@@ -80,12 +81,19 @@ Runner addDiscoverCommand(CLI::App& app) {
         // The title list the window would hold: every load adds to it.
         TitleList titles;
         std::vector<FileReadError> unread;
-        const DiscoveryOutcome outcome =
-            discoverDvds(input, [&titles, &unread](const std::string& dir) {
-                TitleList::Loaded loaded = titles.loadFolder(dir);
-                std::move(loaded.unread.begin(), loaded.unread.end(), std::back_inserter(unread));
-                return titles.items().size();
-            });
+        DiscoveryOutcome outcome;
+        {
+            SearchCount count(err); // its line goes before anything else is written
+            outcome = discoverDvds(
+                input,
+                [&titles, &unread](const std::string& dir) {
+                    TitleList::Loaded loaded = titles.loadFolder(dir);
+                    std::move(loaded.unread.begin(), loaded.unread.end(),
+                              std::back_inserter(unread));
+                    return titles.items().size();
+                },
+                count.progress());
+        }
         if (outcome.error) {
             try {
                 std::rethrow_exception(outcome.error);

@@ -4,11 +4,15 @@
 
 #include "cli/escape.h"
 #include "cli/messages.h"
+#include "cli/searchcount.h"
 #include "core/common/intconv.h"
 #include "core/dvd/dvdsearch.h"
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kelm::cli {
 
@@ -42,18 +46,21 @@ Runner addScanCommand(CLI::App& app) {
             err << "kelmcalc-cli: DIR: " << *problem << '\n';
             return kExitBadInput;
         }
-        DvdSearch search(state->depth);
+        std::vector<std::string> found;
         try {
+            SearchCount count(err); // its line is gone before anything else is written
+            DvdSearch search(state->depth, count.progress());
             search.ScanForIfoDirs(state->dir, 0);
+            found = std::move(search.FoundDirs);
         } catch (const ConvertError& e) {
             err << "kelmcalc-cli: --depth: " << escapedName(e.what()) << '\n';
             return kExitBadInput;
         }
-        for (const std::string& found : search.FoundDirs) {
+        for (const std::string& find : found) {
             if (state->null) {
-                out << found << '\0';
+                out << find << '\0';
             } else {
-                out << escapedName(found) << '\n';
+                out << escapedName(find) << '\n';
             }
         }
         return kExitOk;

@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <shellapi.h> // after windows.h, which it needs
+#else
+#include <unistd.h>
 #endif
 
 namespace kelm {
@@ -45,6 +47,15 @@ std::optional<std::vector<std::string>> utf8Arguments(int argc, char** argv, std
 void useUtf8Console() {
 #ifdef _WIN32
     SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+bool errorIsTerminal() {
+#ifdef _WIN32
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+#else
+    return isatty(STDERR_FILENO) == 1;
 #endif
 }
 

@@ -17,4 +17,8 @@ std::optional<std::vector<std::string>> utf8Arguments(int argc, char** argv, std
 // Makes the console show UTF-8 output as text (Windows); nothing elsewhere.
 void useUtf8Console();
 
+// Whether standard error goes to a terminal (a console on Windows), where a
+// person reads it as it comes, rather than to a file or a pipe.
+bool errorIsTerminal();
+
 } // namespace kelm

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs as data: the general OK/Cancel dialog TOKBottomDlg
-// (only ever a base), the Dezara options TDezaraDlg made from it, and the
-// directory chooser TOKRightDlg. OK is the default button (Enter) and ends
-// the dialog with mrOk; Cancel is the cancel button (Esc, and the close box)
-// and ends it with mrCancel.
+// (only ever a base), the Dezara options TDezaraDlg made from it, the
+// directory chooser TOKRightDlg, the calculation sheet and the progress of a
+// long DVD search. OK is the default button (Enter) and ends the dialog with
+// mrOk; Cancel is the cancel button (Esc, and the close box) and ends it
+// with mrCancel.
 #pragma once
 
 #include "core/calc/videobitrate.h"
+#include "core/dvd/searchprogress.h"
 #include "window/form.h"
 
 #include <array>
@@ -134,6 +136,29 @@ inline constexpr FormDesign kSheetForm{.key = FormKey::Sheet,
                                        .centred = true,
                                        .controls = kSheetControls};
 
+// The progress of a DVD search that takes long: how many folders it has
+// searched and the one it is searching, and Cancel, which stops it and keeps
+// what it found so far. Its texts hold numbers and names: no language file
+// translates them.
+inline constexpr std::array<ControlDesign, 3> kSearchControls{
+    ControlDesign{.name = "FolderCount", .rect = {8, 12, 0, 0}}, // set as it shows
+    ControlDesign{.name = "SearchedFolder", .rect = {8, 32, 344, 13}},
+    ControlDesign{.name = "CancelBtn",
+                  .kind = ControlKind::Button,
+                  .rect = {277, 56, 75, 25},
+                  .caption = "Cancel",
+                  .defaultButton = true, // Enter too: it is the one button
+                  .cancelButton = true},
+};
+
+inline constexpr FormDesign kSearchForm{.key = FormKey::Search,
+                                        .name = "SearchDlg",
+                                        .caption = kSearchingForDvds,
+                                        .clientWidth = 360,
+                                        .clientHeight = 89,
+                                        .centred = true,
+                                        .controls = kSearchControls};
+
 consteval ControlId dezaraControl(std::string_view name) {
     return kDezaraForm.id(name);
 }
@@ -142,6 +167,9 @@ consteval ControlId chooserControl(std::string_view name) {
 }
 consteval ControlId sheetControl(std::string_view name) {
     return kSheetForm.id(name);
+}
+consteval ControlId searchControl(std::string_view name) {
+    return kSearchForm.id(name);
 }
 
 // The dialogs' controls the program refers to, checked while compiling.
@@ -161,5 +189,10 @@ namespace sheet_controls {
 inline constexpr ControlId Sheet = sheetControl("Sheet");
 inline constexpr ControlId CopyBtn = sheetControl("CopyBtn");
 } // namespace sheet_controls
+namespace search_controls {
+inline constexpr ControlId FolderCount = searchControl("FolderCount");
+inline constexpr ControlId SearchedFolder = searchControl("SearchedFolder");
+inline constexpr ControlId CancelBtn = searchControl("CancelBtn");
+} // namespace search_controls
 
 } // namespace kelm

@@ -118,7 +118,7 @@ struct ControlDesign {
     int maxWidth = 0;           // a label whose text may not grow past this width
 };
 
-enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet };
+enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet, Search };
 
 // A control of one form, by its row in the form's table.
 struct ControlId {

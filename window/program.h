@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up and shutdown order, the same under every front end:
 // the DVD library's drive layer starts before any window and stops after the
-// settings are written; the main window is created (its creation steps run),
-// then the directory chooser, the Dezara options dialog and the calculation
-// sheet (programforms.h); the event loop runs until the main window closes;
+// settings are written; the main window is created (its creation steps run,
+// a long start-up search showing its progress window, made before it), then
+// the directory chooser, the Dezara options dialog and the calculation sheet
+// (programforms.h); the event loop runs until the main window closes;
 // the dialogs go, then the main window, whose destruction saves the
 // settings; the drive layer stops last.
 #pragma once

@@ -18,16 +18,18 @@ namespace {
 using namespace main_controls;
 } // namespace
 
-TForm1::TForm1(FormView& view, const AppContext& context)
+TForm1::TForm1(FormView& view, const AppContext& context, SearchDlg* searchDlg)
     : view_(view), context_(context),
       frameSize_(view, {.clipboard = context.clipboard,
                         .videoBitrate = [this] { return videoBitrateNow(); },
                         .frameRate =
                             [this] { return dvd_.frameRateOf(calculator_.inputs().times).rate; }}),
-      dvd_(view, {.dialogs = context.dialogs,
-                  .drives = context.drives,
-                  .setPictureSize =
-                      [this](const PictureSize& size) { frameSize_.setPictureSize(size); }}),
+      dvd_(view,
+           {.dialogs = context.dialogs,
+            .drives = context.drives,
+            .setPictureSize = [this](const PictureSize& size) { frameSize_.setPictureSize(size); },
+            .discover = context.discover ? context.discover : discoverDvds,
+            .searchDlg = searchDlg}),
       language_(view, context.places.languages, [this] { dvd_.showProgramTexts(); }),
       calculator_(view, {.clipboard = context.clipboard,
                          .registry = context.registry,
@@ -78,7 +80,11 @@ void TForm1::handle(const Event& event) {
         handler = [this] { FormActivate(); };
         break;
     case EventKind::Timer:
-        handler = [this] { Timer1Timer(); };
+        // The window is still being made while its start-up search shows
+        // its progress: it calculates once it is.
+        if (!dvd_.searching()) {
+            handler = [this] { Timer1Timer(); };
+        }
         break;
     case EventKind::Enter:
         handler = [this, focused = event.control] { enterPressed(focused); };

@@ -27,6 +27,7 @@
 
 namespace kelm {
 
+class SearchDlg;
 class SheetDlg;
 class TDezaraDlg;
 class TOKRightDlg;
@@ -36,8 +37,10 @@ inline constexpr int kTimer1IntervalMs = 600;
 class TForm1 : public EventHandler {
 public:
     // Builds on a view made from kMainForm: starts the timer and runs the
-    // creation steps (FormCreate).
-    TForm1(FormView& view, const AppContext& context);
+    // creation steps (FormCreate). A start-up search that takes long shows
+    // its progress in `searchDlg`, made before the window for that; without
+    // one it shows none.
+    TForm1(FormView& view, const AppContext& context, SearchDlg* searchDlg = nullptr);
     // Runs the destruction step (FormDestroy): the settings are saved.
     ~TForm1() override;
 

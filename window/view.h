@@ -111,8 +111,12 @@ public:
     virtual int width(ControlId control) const = 0;
     virtual int textWidth(ControlId control, std::string_view text) const = 0;
 
-    // Starts the window's periodic timer (Timer events).
+    // Starts the window's periodic timer (Timer events); started again, it
+    // runs at the new interval.
     virtual void startTimer(int intervalMs) = 0;
+    // Stops it: no Timer event comes until it is started again. Nothing when
+    // it does not run.
+    virtual void stopTimer() = 0;
     // Ends a dialog shown modally, with that modal result (the front end's
     // showModal returns it); nothing else on a form not shown modally.
     virtual void endModal(int result) = 0;

@@ -24,8 +24,8 @@ void keepFirst(std::exception_ptr& error) {
 
 // One search from `dir`; returns how many titles the list holds after it.
 std::size_t search(const std::string& dir, const DiscoveryInput& input, const FolderLoader& load,
-                   DiscoveryOutcome& out, std::size_t titles) {
-    DvdSearch search(input.depthLimit);
+                   SearchProgress* progress, DiscoveryOutcome& out, std::size_t titles) {
+    DvdSearch search(input.depthLimit, progress);
     out.loadedDir.reset();
     try {
         search.ScanForIfoDirs(dir, 0);
@@ -34,6 +34,7 @@ std::size_t search(const std::string& dir, const DiscoveryInput& input, const Fo
         throw;
     }
     out.foundDirs = std::move(search.FoundDirs);
+    out.stopped = search.stopped();
     if (out.foundDirs.size() == 1) {
         out.loadedDir = out.foundDirs.front();
         try {
@@ -49,24 +50,33 @@ std::size_t search(const std::string& dir, const DiscoveryInput& input, const Fo
 
 } // namespace
 
-DiscoveryOutcome discoverDvds(const DiscoveryInput& input, const FolderLoader& load) {
+DiscoveryOutcome discoverDvds(const DiscoveryInput& input, const FolderLoader& load,
+                              SearchProgress* progress) {
     DiscoveryOutcome out;
     std::size_t titles = 0;
+    // A stop between two searches ends it as well: nothing more is searched.
+    const auto stopped = [&out, progress] {
+        out.stopped = out.stopped || (progress != nullptr && progress->stopped());
+        return out.stopped;
+    };
     try {
         if (input.searchDrives) {
             for (const DriveTick& drive : input.drives) {
                 if (!drive.checked) {
                     continue;
                 }
-                titles = search(drive.name, input, load, out, titles);
+                if (stopped()) {
+                    return out;
+                }
+                titles = search(drive.name, input, load, progress, out, titles);
                 if (titles > 0) {
                     out.drive = drive.name;
                     break;
                 }
             }
         }
-        if (titles == 0 && input.searchFolder && !input.startFolder.empty()) {
-            search(input.startFolder, input, load, out, titles);
+        if (titles == 0 && input.searchFolder && !input.startFolder.empty() && !stopped()) {
+            search(input.startFolder, input, load, progress, out, titles);
         }
     } catch (...) {
         out.error = std::current_exception();

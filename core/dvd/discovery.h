@@ -5,6 +5,8 @@
 // outcome; the command line prints it.
 #pragma once
 
+#include "core/dvd/searchprogress.h"
+
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -48,6 +50,10 @@ struct DiscoveryOutcome {
     // not: the first such error (DvdImageError, TooManyTitlesError), and the
     // discovery goes on as if it had given no titles.
     std::exception_ptr loadError;
+    // Stopped through its progress: the search that ran then ended with
+    // what it had found, whose single find was loaded as any search's, and
+    // no further search ran.
+    bool stopped = false;
 
     // Several finds: the user is asked at the first activation.
     bool asksToChoose() const { return foundDirs.size() > 1; }
@@ -58,7 +64,14 @@ struct DiscoveryOutcome {
 
 // Searches the ticked drives in order until one fills the title list, then,
 // while the list is still empty, the starting folder; a search that ends with
-// exactly one find loads it with `load`. Never throws; see `error`.
-DiscoveryOutcome discoverDvds(const DiscoveryInput& input, const FolderLoader& load);
+// exactly one find loads it with `load`. `progress` (may be null) counts the
+// folders of every search, and stops the discovery. Never throws; see `error`.
+DiscoveryOutcome discoverDvds(const DiscoveryInput& input, const FolderLoader& load,
+                              SearchProgress* progress = nullptr);
+
+// A discovery as a value, where another may take discoverDvds' place (a
+// search a test holds).
+using DiscoverDvds =
+    std::function<DiscoveryOutcome(const DiscoveryInput&, const FolderLoader&, SearchProgress*)>;
 
 } // namespace kelm

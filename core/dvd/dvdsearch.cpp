@@ -67,7 +67,8 @@ std::vector<std::string> ifoFileNames(const std::string& dir) {
     return titleFileNames(sortedListing(pathFromBytes(dir)));
 }
 
-DvdSearch::DvdSearch(std::string depthLimit) : depthLimit_(std::move(depthLimit)) {}
+DvdSearch::DvdSearch(std::string depthLimit, SearchProgress* progress)
+    : depthLimit_(std::move(depthLimit)), progress_(progress) {}
 
 void DvdSearch::DirHasIfo(const std::string& dir) {
     const std::string folder = withSeparator(dir);
@@ -83,6 +84,9 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
         found_.clear();
         foundImages_.clear();
     }
+    if (stopped()) {
+        return;
+    }
     const std::string folder = withSeparator(dir);
     const std::filesystem::path path = pathFromBytes(folder);
     const auto identity = folderIdentity(path);
@@ -93,6 +97,12 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
                 return;
             }
             it->second = depth;
+        }
+    }
+    if (progress_ != nullptr) {
+        progress_->searching(folder);
+        if (progress_->stopped()) {
+            return; // asked while it was told of this folder
         }
     }
     // One listing serves both the title-file test and the subfolders.
@@ -112,6 +122,9 @@ void DvdSearch::ScanForIfoDirs(const std::string& dir, int depth) {
             }
         } else if (entry.isFolder && depth != limit) {
             ScanForIfoDirs(folder + entry.name, depth + 1);
+            if (stopped()) {
+                return;
+            }
         }
     }
 }

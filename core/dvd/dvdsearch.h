@@ -6,6 +6,7 @@
 // path without one.
 #pragma once
 
+#include "core/dvd/searchprogress.h"
 #include "platform/dvdimage.h"
 #include "platform/filesearch.h"
 
@@ -47,7 +48,9 @@ std::vector<ImageEntry> imageTitleFiles(DvdImage& image);
 class DvdSearch {
 public:
     // `depthLimit` is the text of the depth limit, converted at every level.
-    explicit DvdSearch(std::string depthLimit);
+    // `progress` (may be null) is told of each folder searched, and a stop
+    // asked of it ends the search before the next folder.
+    explicit DvdSearch(std::string depthLimit, SearchProgress* progress = nullptr);
 
     // The finds of the last search in the order the search met them: folders
     // with a closing separator, images without.
@@ -58,14 +61,19 @@ public:
     // name order among its subfolders; an image is not looked into, and a
     // hidden one (a name starting with ".") is left out. Throws ConvertError
     // when the limit is not an integer, right after `dir` itself was examined
-    // for title files.
+    // for title files. Stopped through its progress, it returns at once,
+    // FoundDirs holding what it found before.
     void ScanForIfoDirs(const std::string& dir, int depth);
+
+    // Whether the last search was stopped before its end.
+    bool stopped() const { return progress_ != nullptr && progress_->stopped(); }
 
     // Adds `dir` to FoundDirs when it holds a title file.
     void DirHasIfo(const std::string& dir);
 
 private:
     std::string depthLimit_;
+    SearchProgress* progress_;
     // A folder reached again through a link is searched again only when it is
     // reached nearer the start than before (its children were cut off by the
     // limit then), and found only once, so a link loop ends.

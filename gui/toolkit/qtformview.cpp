@@ -506,6 +506,12 @@ void QtFormView::startTimer(int intervalMs) {
     timer_->start(intervalMs);
 }
 
+void QtFormView::stopTimer() {
+    if (timer_ != nullptr) {
+        timer_->stop();
+    }
+}
+
 void QtFormView::endModal(int result) {
     if (auto* dialog = qobject_cast<QDialog*>(window_)) {
         dialog->done(result == mrOk ? QDialog::Accepted : QDialog::Rejected);

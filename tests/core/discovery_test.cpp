@@ -160,6 +160,64 @@ TEST_F(Discovery, ADriveWhoseFindGivesNoTitlesLetsTheNextOneTry) {
     EXPECT_EQ(out.drive, at("e"));
 }
 
+TEST_F(Discovery, AStopEndsItWithWhatTheSearchFoundSoFar) {
+    disc("two/a");
+    disc("two/b");
+    disc("two/c");
+    disc("saved/film");
+    const struct {
+        const char* name;
+        std::string stopAt; // the folder being searched when the stop comes
+        std::vector<std::string> found, loads;
+    } cases[] = {
+        {"in the drive's root: none, and no folder search", "two", {}, {}},
+        {"after one find: it is loaded", "two/b", {"two/a"}, {"two/a"}},
+        {"after two finds: the user will be asked", "two/c", {"two/a", "two/b"}, {}},
+        {"in the folder search: the drive's finds are gone", "saved", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SearchProgress progress;
+        std::vector<std::string> searched;
+        progress.onFolder = [&](SearchProgress& p) {
+            searched.push_back(p.folder());
+            if (p.folder() == found(c.stopAt)) {
+                p.stop();
+            }
+        };
+        loads.clear();
+        const DiscoveryOutcome out = discoverDvds(
+            {{{at("two"), true}}, true, true, at("saved"), "1"},
+            [this](const std::string& d) {
+                loads.push_back(d);
+                return std::size_t{0}; // no titles: a finished drive search would go on
+            },
+            &progress);
+        std::vector<std::string> expected;
+        for (const std::string& f : c.found) {
+            expected.push_back(found(f));
+        }
+        std::vector<std::string> loaded;
+        for (const std::string& f : c.loads) {
+            loaded.push_back(found(f));
+        }
+        EXPECT_TRUE(out.stopped) << c.name;
+        EXPECT_EQ(out.foundDirs, expected) << c.name;
+        EXPECT_EQ(loads, loaded) << c.name;
+        EXPECT_EQ(out.asksToChoose(), expected.size() > 1) << c.name;
+        EXPECT_EQ(searched.back(), found(c.stopAt)) << c.name << ": searched on after the stop";
+    }
+
+    // Not stopped: the same discovery searches on to the starting folder.
+    loads.clear();
+    SearchProgress progress;
+    const DiscoveryOutcome out = discoverDvds(
+        {{{at("two"), true}}, true, true, at("saved"), "1"},
+        [](const std::string&) { return std::size_t{0}; }, &progress);
+    EXPECT_FALSE(out.stopped);
+    EXPECT_EQ(out.foundDirs, (std::vector<std::string>{found("saved/film")}));
+    EXPECT_EQ(progress.foldersSearched(), 6u); // two, its three, saved, film
+}
+
 TEST_F(Discovery, ALimitThatIsNotAnIntegerEndsItAfterTheFirstFolder) {
     disc("saved");
     disc("saved/inner");

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -222,6 +224,87 @@ TEST_F(SearchTree, AnImageReachedTwiceIsFoundOnce) {
         GTEST_SKIP() << why;
     }
     EXPECT_EQ(scan("-1"), (std::vector<std::string>{at("a/x") + "film.iso"}));
+}
+
+TEST_F(SearchTree, ProgressCountsAndNamesEachFolderSearched) {
+    disc("a");
+    disc("b/inner");
+    folder("c/deep/deeper");
+    link("a", "b/again"); // reached again deeper through a link: not searched again
+    SearchProgress progress;
+    std::vector<std::string> told;
+    progress.onFolder = [&told](SearchProgress& p) {
+        told.push_back(p.folder());
+        EXPECT_EQ(p.foldersSearched(), told.size());
+    };
+    DvdSearch search("2", &progress);
+    search.ScanForIfoDirs(pathToBytes(root), 0);
+    const std::string r = withSeparator(pathToBytes(root));
+    EXPECT_EQ(told, (std::vector<std::string>{r, at("a"), at("b"), at("b/inner"), at("c"),
+                                              at("c/deep")}));
+    EXPECT_EQ(progress.foldersSearched(), told.size());
+    EXPECT_EQ(progress.folder(), at("c/deep"));
+    EXPECT_FALSE(search.stopped());
+}
+
+TEST_F(SearchTree, AStopEndsTheSearchWithWhatItFoundSoFar) {
+    // Search order: root, a, a/x, b, c, d; stopped while told of the Nth.
+    disc("a");
+    disc("a/x");
+    disc("b");
+    disc("c");
+    put("d.iso", "");
+    const struct {
+        std::uint64_t at; // the folder being searched when the stop comes
+        std::vector<std::string> found;
+    } cases[] = {
+        {1, {}},                            // the starting folder: nothing listed
+        {3, {at("a")}},                     // in a/x
+        {5, {at("a"), at("a/x"), at("b")}}, // in c: nor the image after it
+    };
+    for (const auto& c : cases) {
+        SearchProgress progress;
+        progress.onFolder = [&c](SearchProgress& p) {
+            if (p.foldersSearched() == c.at) {
+                p.stop();
+            }
+        };
+        DvdSearch search("-1", &progress);
+        search.ScanForIfoDirs(pathToBytes(root), 0);
+        EXPECT_EQ(search.FoundDirs, c.found) << c.at;
+        EXPECT_TRUE(search.stopped());
+        EXPECT_EQ(progress.foldersSearched(), c.at) << "nothing searched after the stop";
+    }
+}
+
+TEST_F(SearchTree, AStopFromAnotherThreadEndsALongSearch) {
+    // Held in its third folder until the stop comes: more is never searched.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            folder("t" + std::to_string(i) + "/u" + std::to_string(j));
+        }
+    }
+    disc("t0");
+    SearchProgress progress;
+    std::atomic<bool> reached{false};
+    progress.onFolder = [&reached](SearchProgress& p) {
+        if (p.foldersSearched() == 3) {
+            reached = true;
+            while (!p.stopped()) {
+                std::this_thread::yield(); // held until the watcher stops it
+            }
+        }
+    };
+    DvdSearch search("-1", &progress);
+    std::thread searcher([&] { search.ScanForIfoDirs(pathToBytes(root), 0); });
+    while (!reached) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(progress.folder(), at("t0/u0"));
+    progress.stop();
+    searcher.join();
+    EXPECT_EQ(search.FoundDirs, (std::vector<std::string>{at("t0")}));
+    EXPECT_EQ(progress.foldersSearched(), 3u);
 }
 
 TEST_F(SearchTree, FindsAndTheFoldersToBrowseFrom) {

@@ -7,6 +7,7 @@
 
 #include "window/app/captions.h"
 #include "window/rules/kinds.h"
+#include "window/shown.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -93,8 +94,15 @@ private slots:
         if (!language.isEmpty()) {
             applyLanguageFile(window->dezaraDialog->view(), host->exeDir / "Deutsch.lang");
         }
+        // The search's progress as a long search shows it.
+        FormView& search = window->searchDialog->view();
+        search.setText(search_controls::FolderCount, "Folders searched: 1234567");
+        search.setText(search_controls::SearchedFolder,
+                       elideMiddle(search, search_controls::SearchedFolder,
+                                   "/home/someone/Videos/" + std::string(200, 'W') + "/VIDEO_TS/",
+                                   search.width(search_controls::SearchedFolder)));
         for (auto* dialog : {window->dezaraDialog.get(), window->chooserDialog.get(),
-                             window->sheetDialog.get()}) {
+                             window->sheetDialog.get(), window->searchDialog.get()}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             checkForm(dialog, dialog->view().design());

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys typed and pressed in the real Qt widgets, as a person does: what is
 // typed stays as typed, Enter, Space and Escape in the window and the
-// dialogs, the page keys, the lists by mouse and by arrow keys.
+// dialogs, the page keys, the lists by mouse and by arrow keys, and Escape
+// stopping a long start-up search.
 #include "support.h"
 
 #include "tests/data/bitratecases.h"
+#include "tests/support/heldsearch.h"
 #include "window/rules/keys.h"
 
 #include <QApplication>
@@ -542,6 +544,58 @@ private slots:
             QCOMPARE(times->currentText(),
                      loaded == 0 ? QStringLiteral("0h 00m 07s") : QStringLiteral("0h 02m 05s"));
         }
+    }
+
+    void aLongStartUpSearchShowsItsProgress_data() {
+        QTest::addColumn<bool>("escape"); // else the search goes on to its end
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("Escape: the one disc found so far") << true << QStringList{"0h 00m 07s"};
+        QTest::newRow("left to end: two discs, the user will choose") << false << QStringList{};
+    }
+    void aLongStartUpSearchShowsItsProgress() {
+        QFETCH(bool, escape);
+        QFETCH(QStringList, titles);
+        // Searched in the order saved, a, b, c: held in b.
+        const std::filesystem::path saved = host->root / "saved";
+        putDisc(saved / "a", "dvd2");
+        putDisc(saved / "b", "dvd1");
+        std::filesystem::create_directories(saved / "c");
+        window.reset();
+        writeFile(host->settingsPath(), "[Settings]\r\nStartDir=" + pathToBytes(saved) + "\r\n");
+        HeldSearch held(withSeparator(pathToBytes(saved / "b")));
+        AppContext context = host->context();
+        context.discover = held.discover();
+        context.searchDlgDelay = std::chrono::milliseconds(0);
+        QString count;
+        QString folder;
+        bool cancelFocused = false;
+        host->dialogs.answers.push_back([&](QDialog& d) {
+            QVERIFY(held.waitUntilHeld());
+            // Its timer shows where the search is.
+            auto* counted = control<QLabel>(&d, "FolderCount");
+            QTRY_COMPARE(counted->text(), QStringLiteral("Folders searched: 3"));
+            count = counted->text();
+            folder = control<QLabel>(&d, "SearchedFolder")->text();
+            cancelFocused = QApplication::focusWidget() == control<QPushButton>(&d, "CancelBtn");
+            if (escape) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                held.release();
+                QTRY_VERIFY(!d.isVisible()); // it closes by itself
+            }
+        });
+        window = std::make_unique<QtWindow>(context);
+        QCOMPARE(host->dialogs.dialogs, QStringList{"Searching for DVDs..."});
+        QCOMPARE(count, QStringLiteral("Folders searched: 3"));
+        QVERIFY2(folder.endsWith(QStringLiteral("b/")), qPrintable(folder));
+        QVERIFY(cancelFocused);
+        QCOMPARE(held.afterStop().empty(), true);
+        QCOMPARE(itemsOf(the<QComboBox>("Times")), titles);
+        if (!escape) {
+            host->dialogs.answers.push_back([](QDialog& d) { d.reject(); });
+        }
+        main()->show(); // the chooser comes at its first activation
+        QTRY_COMPARE(host->dialogs.dialogs.size(), escape ? 1 : 2);
     }
 };
 

@@ -4,7 +4,8 @@
 // (typing into a field, clicking, picking an item, pressing Enter, Tab,
 // Escape), which raises the events a real window would and moves the focus
 // as the key rules say; what the program sets raises none. Texts are
-// measured at 6 pixels a character (7 in bold).
+// measured at 6 pixels a character (7 in bold). As a real window's
+// controls, it may only be used on the thread that made it.
 #pragma once
 
 #include "window/rules/keys.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kelm::test {
@@ -123,6 +125,7 @@ public:
         return characters * (at(c).style.bold ? 7 : 6);
     }
     void startTimer(int intervalMs) override { timerInterval = intervalMs; }
+    void stopTimer() override { timerInterval = 0; }
     void endModal(int result) override { modalResult = result; }
 
     // --- what the test does as the user ---
@@ -187,7 +190,7 @@ public:
     const State& state(ControlId c) const { return at(c); }
     std::optional<ControlId> focus() const { return focus_; }
 
-    int timerInterval = 0;
+    int timerInterval = 0; // 0: stopped
     int modalResult = mrNone;
 
 private:
@@ -197,11 +200,18 @@ private:
     }
     State& at(ControlId c) {
         EXPECT_EQ(c.form, form_.key);
+        EXPECT_EQ(std::this_thread::get_id(), thread_)
+            << form_[c].name << " used from another thread";
         return states_.at(c.index);
     }
-    const State& at(ControlId c) const { return states_.at(c.index); }
+    const State& at(ControlId c) const {
+        EXPECT_EQ(std::this_thread::get_id(), thread_)
+            << form_[c].name << " used from another thread";
+        return states_.at(c.index);
+    }
 
     const FormDesign& form_;
+    std::thread::id thread_ = std::this_thread::get_id();
     std::vector<State> states_;
     EventHandler* handler_ = nullptr;
     std::optional<ControlId> focus_;

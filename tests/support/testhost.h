@@ -13,6 +13,7 @@
 #include "tests/support/tempfolder.h"
 #include "window/appcontext.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -72,6 +73,9 @@ template <typename ClipboardType, typename DialogsType> struct TestHost {
         c.shell = &shell;
         c.drives = &drives;
         c.dialogs = &dialogs;
+        // A busy machine must not make the tiny trees' searches show their
+        // progress: the tests of the progress say when it shows.
+        c.searchDlgDelay = std::chrono::hours(1);
         return c;
     }
     std::filesystem::path settingsPath() const { return exeDir / "KelmCalc6.ini"; }

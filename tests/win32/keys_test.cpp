@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keys pressed in the real Win32 controls: the page keys from every kind of
-// control on every page, and every way of ending the Dezara dialog and the
+// control on every page, every way of ending the Dezara dialog and the
 // directory chooser (the dialog keys of the system: Enter, Space, Escape,
-// Alt+letter, the close box).
+// Alt+letter, the close box), and Escape stopping a long start-up search.
+#include "tests/support/heldsearch.h"
 #include "tests/win32/support.h"
 
 #include <commctrl.h>
@@ -265,6 +266,54 @@ TEST_F(Win32KeysTest, TheChooserAnsweredWithKeys) {
             EXPECT_EQ(textOf(the("Times")), c.loaded == 0 ? "0h 00m 07s" : "0h 02m 05s");
         }
     }
+}
+
+TEST_F(Win32KeysTest, EscapeInItsProgressStopsALongStartUpSearch) {
+    // Searched in the order saved, a, b, c: held in b, one disc found.
+    const std::filesystem::path saved = host.root / "saved";
+    putDisc(saved / "a", "dvd2");
+    putDisc(saved / "b", "dvd1");
+    putDisc(saved / "c", "dvd1");
+    script.reset();
+    window.reset(); // its settings saved first, then the start folder's
+    writeFile(host.settingsPath(), "[Settings]\r\nStartDir=" + pathToBytes(saved) + "\r\n");
+    HeldSearch held(withSeparator(pathToBytes(saved / "b")));
+    AppContext context = host.context();
+    context.discover = held.discover();
+    context.searchDlgDelay = std::chrono::milliseconds(0);
+    const auto item = [](HWND d, const char* name) {
+        return GetDlgItem(d, kFirstControlId + static_cast<int>(kSearchForm.indexOf(name)));
+    };
+    std::string count;
+    std::string folder;
+    bool cancelFocused = false;
+    window = std::make_unique<Win32Window>(context, 0, [&](Win32Window& w) {
+        script = std::make_unique<DialogScript>(w.main());
+        script->then([&](HWND d) {
+            EXPECT_TRUE(held.waitUntilHeld());
+            // Its timer shows where the search is.
+            for (int i = 0; i < 500 && textOf(item(d, "FolderCount")) != "Folders searched: 3";
+                 ++i) {
+                pump();
+                Sleep(2);
+            }
+            count = textOf(item(d, "FolderCount"));
+            folder = textOf(item(d, "SearchedFolder"));
+            cancelFocused = GetFocus() == item(d, "CancelBtn");
+            sendKey(VK_ESCAPE);
+        });
+    });
+    EXPECT_TRUE(script->done());
+    EXPECT_EQ(script->shown(), std::vector<std::string>{"Searching for DVDs..."});
+    EXPECT_EQ(count, "Folders searched: 3");
+    EXPECT_TRUE(folder.ends_with("b\\")) << folder;
+    EXPECT_TRUE(cancelFocused);
+    EXPECT_TRUE(held.afterStop().empty());
+    EXPECT_FALSE(IsWindowVisible(window->dialogView(window->searchView).window()));
+    // What it found so far, one disc, is loaded.
+    window->show();
+    EXPECT_EQ(window->view().items(Times), std::vector<std::string>{"0h 00m 07s"});
+    EXPECT_EQ(textOf(the("Times")), "0h 00m 07s");
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // as a person's: Enter on a Cancel reached with Shift+Tab cancels and the
 // default frame follows the focus; Tab goes round every page with the tab
 // strip one stop, never trapped; the result's tooltip shows; no caption is
-// cut in English or German at 96, 120, 144 or 192 DPI; every control is
+// cut in English or German at 96, 120, 144 or 192 DPI (nor in a long
+// search's progress); every control is
 // where its table says; the sheet reads in a fixed-pitch face.
 #include "tests/win32/support.h"
 
@@ -11,6 +12,7 @@
 #include "window/rules/fontfaces.h"
 #include "window/rules/keys.h"
 #include "window/rules/kinds.h"
+#include "window/shown.h"
 
 #include <commctrl.h>
 
@@ -252,8 +254,16 @@ TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
             if (*language != '\0') {
                 applyLanguageFile(window->dezaraView, host.exeDir / language);
             }
+            // The search's progress as a long search shows it.
+            FormView& search = window->searchView;
+            search.setText(search_controls::FolderCount, "Folders searched: 1234567");
+            search.setText(
+                search_controls::SearchedFolder,
+                elideMiddle(search, search_controls::SearchedFolder,
+                            "C:\\Users\\someone\\Videos\\" + std::string(200, 'W') + "\\VIDEO_TS\\",
+                            search.width(search_controls::SearchedFolder)));
             for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                                   &window->sheetView}) {
+                                   &window->sheetView, &window->searchView}) {
                 auto& win32 = static_cast<Win32FormView&>(*view);
                 const FormDesign& form = win32.design();
                 for (std::size_t i = 0; i < form.controls.size(); ++i) {
@@ -272,7 +282,7 @@ TEST_F(Win32RulesTest, EveryControlWhereItsTableSaysAtEveryScale) {
         SCOPED_TRACE(std::to_string(dpi) + " DPI");
         start(dpi);
         for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                               &window->sheetView}) {
+                               &window->sheetView, &window->searchView}) {
             auto& win32 = static_cast<Win32FormView&>(*view);
             const FormDesign& form = win32.design();
             const Scale& scale = win32.scale();

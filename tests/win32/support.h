@@ -138,14 +138,24 @@ struct Win32Window {
     FormView& chooserView;
     FormView& dezaraView;
     FormView& sheetView;
+    FormView& searchView;
     std::unique_ptr<ProgramForms> forms;
 
-    // `dpi`: the scale of its windows (0: the screen's).
-    explicit Win32Window(const AppContext& context, int dpi = 0)
-        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
+    // `dpi`: the scale of its windows (0: the screen's). `beforeForms` runs
+    // once the windows exist, before the window layer's forms are made on
+    // them (whose start-up may show a dialog to answer).
+    explicit Win32Window(const AppContext& context, int dpi = 0,
+                         const std::function<void(Win32Window&)>& beforeForms = {})
+        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)),
+          chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
-          forms(std::make_unique<ProgramForms>(
-              FormViews{mainView, chooserView, dezaraView, sheetView}, context)) {}
+          searchView(frontEnd.createForm(kSearchForm)) {
+        if (beforeForms) {
+            beforeForms(*this);
+        }
+        forms = std::make_unique<ProgramForms>(
+            FormViews{mainView, chooserView, dezaraView, sheetView, searchView}, context);
+    }
     ~Win32Window() { close(); }
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;

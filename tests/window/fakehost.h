@@ -41,11 +41,19 @@ struct FakeWindow {
     FakeView chooserView{kChooserForm};
     FakeView dezaraView{kDezaraForm};
     FakeView sheetView{kSheetForm};
+    FakeView searchView{kSearchForm};
     std::unique_ptr<ProgramForms> forms;
 
-    explicit FakeWindow(const AppContext& context)
-        : forms(std::make_unique<ProgramForms>(FormViews{view, chooserView, dezaraView, sheetView},
-                                               context)) {}
+    // `beforeForms` runs once the views exist, before the window layer's
+    // forms are made on them (whose start-up may show a dialog).
+    explicit FakeWindow(const AppContext& context,
+                        const std::function<void(FakeWindow&)>& beforeForms = {}) {
+        if (beforeForms) {
+            beforeForms(*this);
+        }
+        forms = std::make_unique<ProgramForms>(
+            FormViews{view, chooserView, dezaraView, sheetView, searchView}, context);
+    }
     // Closing: the settings are saved.
     ~FakeWindow() { forms.reset(); }
     FakeWindow(const FakeWindow&) = delete;

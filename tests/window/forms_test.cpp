@@ -25,7 +25,7 @@ std::vector<std::string> namesOn(const FormDesign& form, std::string_view parent
 
 TEST(Forms, NamesAreUniqueAndParentsExist) {
     for (const FormDesign* form :
-         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm}) {
+         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm, &kSearchForm}) {
         std::set<std::string_view> seen;
         for (const ControlDesign& c : form->controls) {
             EXPECT_TRUE(seen.insert(c.name).second) << form->name << ": " << c.name;
@@ -87,8 +87,10 @@ TEST(Forms, TranslatableCaptions) {
     for (const ControlDesign& c : kDezaraForm.controls) {
         EXPECT_EQ(c.translatable, c.name.starts_with("RLabel")) << c.name;
     }
-    for (const ControlDesign& c : kChooserForm.controls) {
-        EXPECT_FALSE(c.translatable) << c.name;
+    for (const FormDesign* form : {&kChooserForm, &kSearchForm}) {
+        for (const ControlDesign& c : form->controls) {
+            EXPECT_FALSE(c.translatable) << c.name;
+        }
     }
 }
 

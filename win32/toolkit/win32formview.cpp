@@ -654,6 +654,10 @@ void Win32FormView::startTimer(int intervalMs) {
     SetTimer(window_, kTimerId, static_cast<UINT>(intervalMs), nullptr);
 }
 
+void Win32FormView::stopTimer() {
+    KillTimer(window_, kTimerId);
+}
+
 void Win32FormView::endModal(int result) {
     if (endModal_) {
         endModal_(result);

@@ -81,6 +81,7 @@ public:
     int width(ControlId control) const override;
     int textWidth(ControlId control, std::string_view text) const override;
     void startTimer(int intervalMs) override;
+    void stopTimer() override;
     void endModal(int result) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "core/dvd/dvdsearch.h"
 #include "platform/pathtext.h"
+#include "window/dvd/searchdlg.h"
 #include "window/dvd/tbrowseforfolder.h"
 #include "window/dvd/tokrightdlg.h"
 #include "window/guard.h"
@@ -91,12 +92,26 @@ void DvdSource::searchAtStartUp() {
 
     // What a find held is shown whatever it could not read; that is told after.
     std::vector<FileReadError> unread;
-    discovery_ = discoverDvds(input, [this, &unread](const std::string& dir) {
+    const FolderLoader load = [this, &unread](const std::string& dir) {
         TitleList::Loaded loaded = titles_.loadFolder(dir);
         showTitles(loaded);
         std::move(loaded.unread.begin(), loaded.unread.end(), std::back_inserter(unread));
         return titles_.items().size();
-    });
+    };
+    if (needs_.searchDlg == nullptr) {
+        discovery_ = needs_.discover(input, load, nullptr);
+    } else {
+        searching_ = true;
+        const struct Done {
+            bool& searching;
+            ~Done() { searching = false; }
+        } done{searching_};
+        discovery_ = needs_.searchDlg->run(
+            [this, &input](const FolderLoader& loadHere, SearchProgress& progress) {
+                return needs_.discover(input, loadHere, &progress);
+            },
+            load);
+    }
     loadedAtStart_ = discovery_.loadedDir;
     if (discovery_.drive) {
         setHint(*discovery_.drive);

@@ -22,6 +22,7 @@
 
 namespace kelm {
 
+class SearchDlg;
 class TOKRightDlg;
 
 class DvdSource {
@@ -30,6 +31,10 @@ public:
         Dialogs* dialogs = nullptr;
         DriveList* drives = nullptr;
         std::function<void(const PictureSize&)> setPictureSize; // msx, msy
+        DiscoverDvds discover = discoverDvds;
+        // Where a long start-up search shows its progress; null: the search
+        // runs on this thread and shows none.
+        SearchDlg* searchDlg = nullptr;
     };
 
     DvdSource(FormView& view, Needs needs);
@@ -38,6 +43,8 @@ public:
     void listDrives();
     void setStartFolderFromSettings(std::string folder); // "Current selected: "
     void searchAtStartUp(); // rethrows a depth limit that does not convert
+    // While the start-up search runs (its progress may be shown).
+    bool searching() const { return searching_; }
 
     // Handlers.
     void LdButtonClick();
@@ -96,6 +103,7 @@ private:
     std::optional<std::string> loadedAtStart_;
     std::optional<std::filesystem::path> lastOpened_; // the last file "Open IFO" loaded
     bool activated_ = false;
+    bool searching_ = false;
 };
 
 } // namespace kelm
