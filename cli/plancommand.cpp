@@ -53,8 +53,6 @@ public:
     throw BadInput(option + ": '" + escapedName(text) + "' " + why);
 }
 
-constexpr std::int64_t kBytesPerSubtitleKb = 1000;
-
 // "PATH" or "PATH:N": the path's N-th title in list order (from 1), or the
 // last, which the list selects (normally the longest). A path that exists
 // as it is typed is a path, even with a colon.
@@ -112,9 +110,9 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
         }
         const auto chapters = discChapters().chapterSeconds(choice.path, title.ref);
         if (!chapters) {
-            throw BadInput("--chapters: needs the disc's chapter data, which this program "
-                           "does not read yet; give the running time of the chapters with "
-                           "--time instead");
+            throw BadInput("--chapters: the title set of " + where +
+                           " is damaged, so its chapters cannot be read; give the running "
+                           "time of the chapters with --time instead");
         }
         const std::optional<std::int64_t> ms = chapterMilliseconds(*chapters, *range);
         if (!ms) {
@@ -177,7 +175,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
         if (!parsed.track) {
             bad("--audio", text,
                 parsed.problem.empty()
-                    ? "is not CODEC:KBITS (mp3, mp3vbr, aac, vorbis, ac3, dts) or "
+                    ? "is not CODEC:KBITS (mp3, mp3vbr, aac, vorbis, ac3, dts, mp2) or "
                       "lpcm:CHANNELS:RATE:BITS"
                     : parsed.problem);
         }
@@ -188,7 +186,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
         if (!kb) {
             bad("--subtitle", text, "is not a size in KB (1000 bytes)");
         }
-        in.subtitles.push_back({scaleDecimal(*kb, kBytesPerSubtitleKb, true)});
+        in.subtitles.push_back({scaleDecimal(*kb, kSubtitleKbBytes, true)});
     }
     if (!o.reserve.empty()) {
         const ParsedReserve reserve = parseReserve(o.reserve);
@@ -285,7 +283,7 @@ Runner addPlanCommand(CLI::App& app) {
         ->capture_default_str();
     cmd->add_option("--audio", o->audio,
                     "Audio tracks: mp3:K, mp3vbr:K, aac:K, vorbis:K (encoded at K kbit/s), "
-                    "ac3:K, dts:K, lpcm:CHANNELS:RATE:BITS (kept as on the disc)");
+                    "ac3:K, dts:K, mp2:K, lpcm:CHANNELS:RATE:BITS (kept as on the disc)");
     cmd->add_option("--subtitle", o->subtitles,
                     "Subtitle tracks, each its size in KB (1000 bytes)");
     cmd->add_option("--reserve", o->reserve, "Kept free on each medium: MB, or N%");

@@ -32,6 +32,7 @@ enum class ControlKind : std::uint8_t {
     Picture,   // decorative picture
     Bevel,     // framed box
     Memo,      // read-only text of many lines
+    FillPicture, // bars of coloured parts drawn to scale (see window/rules/fillpicture.h)
 };
 
 // A colour of the design: a fixed one, or one of the system's.
@@ -118,7 +119,7 @@ struct ControlDesign {
     int maxWidth = 0;           // a label whose text may not grow past this width
 };
 
-enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet };
+enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet, Plan };
 
 // A control of one form, by its row in the form's table.
 struct ControlId {

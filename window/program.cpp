@@ -19,7 +19,8 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
     frontEnd.setApplicationTitle(kApplicationTitle);
 
     const FormViews views{frontEnd.createForm(kMainForm), frontEnd.createForm(kChooserForm),
-                          frontEnd.createForm(kDezaraForm), frontEnd.createForm(kSheetForm)};
+                          frontEnd.createForm(kDezaraForm), frontEnd.createForm(kSheetForm),
+                          frontEnd.createForm(kPlanForm)};
     int exitCode = 0;
     {
         const ProgramForms forms(views, context);
@@ -28,6 +29,7 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
         // end of this block writes the settings, before the library stops.
         exitCode = frontEnd.runEventLoop();
     }
+    frontEnd.destroyForm(views.plan);
     frontEnd.destroyForm(views.sheet);
     frontEnd.destroyForm(views.dezara);
     frontEnd.destroyForm(views.chooser);

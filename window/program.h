@@ -2,8 +2,8 @@
 // The program's start-up and shutdown order, the same under every front end:
 // the DVD library's drive layer starts before any window and stops after the
 // settings are written; the main window is created (its creation steps run),
-// then the directory chooser, the Dezara options dialog and the calculation
-// sheet (programforms.h); the event loop runs until the main window closes;
+// then the directory chooser, the Dezara options dialog, the calculation
+// sheet and the plan (programforms.h); the event loop runs until the main window closes;
 // the dialogs go, then the main window, whose destruction saves the
 // settings; the drive layer stops last.
 #pragma once

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's forms on their views, made in the start-up order: the main
 // window (its creation steps run), then the directory chooser, the Dezara
-// options dialog and the calculation sheet, each attached to the main window.
-// They go in the reverse order, the main window last: its destruction writes
-// the settings.
+// options dialog, the calculation sheet and the plan, each attached to the
+// main window. They go in the reverse order, the main window last: its
+// destruction writes the settings.
 #pragma once
 
 #include "window/appcontext.h"
+#include "window/calc/plandlg.h"
 #include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dvd/tokrightdlg.h"
@@ -19,16 +20,19 @@ struct FormViews {
     FormView& chooser;
     FormView& dezara;
     FormView& sheet;
+    FormView& plan;
 };
 
 struct ProgramForms {
     ProgramForms(const FormViews& views, const AppContext& context)
         : form(views.main, context), chooser(views.chooser, *context.dialogs),
           dezara(views.dezara, *context.dialogs),
-          sheet(views.sheet, *context.dialogs, *context.clipboard) {
+          sheet(views.sheet, *context.dialogs, *context.clipboard),
+          plan(views.plan, *context.dialogs, *context.clipboard) {
         form.attachOKRightDlg(&chooser);
         form.attachDezaraDlg(&dezara);
         form.attachSheetDlg(&sheet);
+        form.attachPlanDlg(&plan);
     }
     ProgramForms(const ProgramForms&) = delete;
     ProgramForms& operator=(const ProgramForms&) = delete;
@@ -37,6 +41,7 @@ struct ProgramForms {
     TOKRightDlg chooser;
     TDezaraDlg dezara;
     SheetDlg sheet;
+    PlanDlg plan;
 };
 
 } // namespace kelm

@@ -8,6 +8,7 @@
 // title store and LastInsertedBitrate.
 #pragma once
 
+#include "core/app/settings.h"
 #include "core/dvd/titleloader.h"
 #include "window/app/languagepage.h"
 #include "window/appcontext.h"
@@ -25,6 +26,7 @@
 
 namespace kelm {
 
+class PlanDlg;
 class SheetDlg;
 class TDezaraDlg;
 class TOKRightDlg;
@@ -47,6 +49,9 @@ public:
     void attachDezaraDlg(TDezaraDlg* dialog);
     void attachOKRightDlg(TOKRightDlg* dialog) { okRightDlg_ = dialog; }
     void attachSheetDlg(SheetDlg* dialog) { sheetDlg_ = dialog; }
+    // The plan dialog gets its saved choices now; its view is read for the
+    // settings at the end, after the dialog itself has gone.
+    void attachPlanDlg(PlanDlg* dialog);
 
     void handle(const Event& event) override;
 
@@ -66,13 +71,17 @@ public:
     void FormActivate();
     // Ours: the calculation sheet of what the calculator holds now.
     void SheetBtnClick();
-    // Ours: an item of `Times` picked; the title note follows it.
+    // Ours: the plan of the whole film the calculator holds; its bitrate
+    // delivered as the result when the user uses it.
+    void PlanBtnClick();
 
 private:
     void FormCreate();
     void FormDestroy();
     void loadSettings();
     void saveSettings();
+    // Something of ours is open whose Copy the clipboard keeps.
+    bool copyingDialogOpen() const;
     void enterPressed(ControlId focused);
     // What the calculator gives for its inputs now; nullopt for nothing.
     std::optional<std::int32_t> videoBitrateNow() const;
@@ -82,6 +91,9 @@ private:
     TDezaraDlg* dezaraDlg_ = nullptr;
     TOKRightDlg* okRightDlg_ = nullptr;
     SheetDlg* sheetDlg_ = nullptr;
+    PlanDlg* planDlg_ = nullptr;
+    FormView* planView_ = nullptr;
+    Settings settings_;         // as read at start: a key of a form not made keeps its value
     std::string savedLanguage_; // from the settings, for the language steps
 
     FrameSizePage frameSize_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dvd/titlepick.h"
+#include "core/dvd/titleset.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,9 +24,13 @@ public:
                                                               const TitleRef& title) const = 0;
 };
 
-// The chapter source of this program. The title loader reads the titles'
-// running times only, so it has no chapter data yet.
+// The chapter source of this program: the reader of what a title set holds
+// (core/dvd/titleset.h), the title sets at the path taken as the title list
+// takes them and the title's chain in its file's order.
 const ChapterSource& discChapters();
+
+// The playing times of a chain's chapters, in seconds.
+std::vector<double> chapterSeconds(const ProgramChain& chain);
 
 // "A-B" (chapters A to B, from 1) or "A" (that chapter alone).
 struct ChapterRange {

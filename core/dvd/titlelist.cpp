@@ -14,11 +14,11 @@ TitleList::Loaded TitleList::add(std::vector<IfoTitles> sets,
     for (std::size_t s = 0; s < sets.size(); ++s) {
         IfoTitles& titles = sets[s];
         rates_.add(titles);
-        std::vector<std::string> added(titles.texts.size());
+        std::vector<TitleDetails> added(titles.texts.size());
         const TitleSetInfo* info = paired && details[s].info ? &*details[s].info : nullptr;
         for (std::size_t t = 0; info != nullptr && t < added.size() && t < info->chains.size();
              ++t) {
-            added[t] = titleDetails(*info, t);
+            added[t] = {titleDetails(*info, t), titleContents(*info, t)};
         }
         insertTitles(items_, details_, std::move(titles.texts), std::move(added));
         if (titles.picture) {
@@ -42,8 +42,16 @@ template <typename Read> std::vector<TitleSetFile> TitleList::detailsFrom(Read&&
 const std::string& TitleList::detailsOf(int index) const {
     static const std::string none;
     return index >= 0 && static_cast<std::size_t>(index) < details_.size()
-               ? details_[static_cast<std::size_t>(index)]
+               ? details_[static_cast<std::size_t>(index)].text
                : none;
+}
+
+const TitleContents* TitleList::contentsOf(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= details_.size()) {
+        return nullptr;
+    }
+    const std::optional<TitleContents>& contents = details_[static_cast<std::size_t>(index)].contents;
+    return contents ? &*contents : nullptr;
 }
 
 TitleList::Loaded TitleList::loadFile(const std::filesystem::path& file, bool clear) {

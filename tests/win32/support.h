@@ -138,14 +138,16 @@ struct Win32Window {
     FormView& chooserView;
     FormView& dezaraView;
     FormView& sheetView;
+    FormView& planView;
     std::unique_ptr<ProgramForms> forms;
 
     // `dpi`: the scale of its windows (0: the screen's).
     explicit Win32Window(const AppContext& context, int dpi = 0)
         : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
+          planView(frontEnd.createForm(kPlanForm)),
           forms(std::make_unique<ProgramForms>(
-              FormViews{mainView, chooserView, dezaraView, sheetView}, context)) {}
+              FormViews{mainView, chooserView, dezaraView, sheetView, planView}, context)) {}
     ~Win32Window() { close(); }
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;

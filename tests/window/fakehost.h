@@ -41,11 +41,12 @@ struct FakeWindow {
     FakeView chooserView{kChooserForm};
     FakeView dezaraView{kDezaraForm};
     FakeView sheetView{kSheetForm};
+    FakeView planView{kPlanForm};
     std::unique_ptr<ProgramForms> forms;
 
     explicit FakeWindow(const AppContext& context)
-        : forms(std::make_unique<ProgramForms>(FormViews{view, chooserView, dezaraView, sheetView},
-                                               context)) {}
+        : forms(std::make_unique<ProgramForms>(
+              FormViews{view, chooserView, dezaraView, sheetView, planView}, context)) {}
     // Closing: the settings are saved.
     ~FakeWindow() { forms.reset(); }
     FakeWindow(const FakeWindow&) = delete;

@@ -120,7 +120,7 @@ TEST(FontFaces, AStandInKeepsThePitch) {
     EXPECT_EQ(chosenFace("MS Shell Dlg 2", [](std::string_view) { return false; }),
               "MS Shell Dlg 2");
     // Every face the design names has a stand-in of its pitch.
-    for (const FormDesign* form : {&kMainForm, &kSheetForm}) {
+    for (const FormDesign* form : {&kMainForm, &kSheetForm, &kPlanForm}) {
         for (const ControlDesign& c : form->controls) {
             if (!c.font.family.empty()) {
                 const auto faces = fontFaces(c.font.family);
