@@ -94,7 +94,7 @@ private slots:
             applyLanguageFile(window->dezaraDialog->view(), host->exeDir / "Deutsch.lang");
         }
         for (auto* dialog : {window->dezaraDialog.get(), window->chooserDialog.get(),
-                             window->sheetDialog.get()}) {
+                             window->sheetDialog.get(), window->planDialog.get()}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             checkForm(dialog, dialog->view().design());

@@ -253,7 +253,7 @@ TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
                 applyLanguageFile(window->dezaraView, host.exeDir / language);
             }
             for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                                   &window->sheetView}) {
+                                   &window->sheetView, &window->planView}) {
                 auto& win32 = static_cast<Win32FormView&>(*view);
                 const FormDesign& form = win32.design();
                 for (std::size_t i = 0; i < form.controls.size(); ++i) {
@@ -272,7 +272,7 @@ TEST_F(Win32RulesTest, EveryControlWhereItsTableSaysAtEveryScale) {
         SCOPED_TRACE(std::to_string(dpi) + " DPI");
         start(dpi);
         for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                               &window->sheetView}) {
+                               &window->sheetView, &window->planView}) {
             auto& win32 = static_cast<Win32FormView&>(*view);
             const FormDesign& form = win32.design();
             const Scale& scale = win32.scale();
