@@ -183,7 +183,7 @@ TEST_F(PlanDialog, EveryKeyTypedIsPlannedAndAProblemSaysWhatIsWrong) {
         // `kelmcalc-cli plan --time '1h 45m 30s' --target cd700
         // --container avi --audio mp3:128` plans it.
         EXPECT_EQ(d.items(AudioTracks),
-                  (Items{"1. the calculator's audio: MP3 (constant bitrate), 128 kbit/s"}));
+                  (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
         EXPECT_EQ(shown(d), "789");
         EXPECT_FALSE(d.enabled(Chapters)); // a typed time has none
         EXPECT_FALSE(d.enabled(Size));
@@ -240,11 +240,11 @@ TEST_F(PlanDialog, EveryKeyTypedIsPlannedAndAProblemSaysWhatIsWrong) {
                                     "56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 kbit/s.");
         d.typeKeys(AudioKbps, "8");
         EXPECT_EQ(d.items(AudioTracks),
-                  (Items{"1. the calculator's audio: MP3 (constant bitrate), 128 kbit/s"}));
+                  (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
         d.pick(ContainerList, kOgg);
         EXPECT_EQ(d.text(PlanNote), "Audio 1: Ogg does not carry MP3 (constant bitrate).");
         d.pick(CodecList, 4); // Vorbis, at the bitrate an encoded track starts at
-        EXPECT_EQ(d.items(AudioTracks), (Items{"1. the calculator's audio: Vorbis, 128 kbit/s"}));
+        EXPECT_EQ(d.items(AudioTracks), (Items{"1. audio: Vorbis, 128 kbit/s"}));
         c.container = Container::Ogg;
         c.audio = {"vorbis:128"};
         EXPECT_EQ(shown(d), kbps(planOf(c)));

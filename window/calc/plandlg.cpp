@@ -162,7 +162,7 @@ void PlanDlg::takeFilm(const PlanFilm& film) {
     } else {
         // A typed time: the calculator's own track, MP3 at its audio bitrate.
         AudioRow row;
-        row.stream = "the calculator's audio";
+        row.stream = "audio";
         row.codec = codecItem(AudioCodec::Mp3);
         row.kbps = film.audio;
         audio_.push_back(std::move(row));
