@@ -8,6 +8,7 @@
 // (as `kelmcalc-cli plan` makes it). Use puts the bitrate where the
 // calculator's result goes, where it stays until an input changes; the
 // choices are kept in the settings file.
+#include "core/calc/filefit.h"
 #include "core/calc/plan.h"
 #include "core/dvd/titlepick.h"
 #include "tests/support/testdvds.h"
@@ -146,6 +147,11 @@ TEST_F(PlanDialog, ATitlesPlanFollowsEveryChangeAndUseDeliversIt) {
         EXPECT_EQ(shown(d), kbps(expected));
         expectFill(d, expected);
         EXPECT_EQ(d.text(PlanNote).substr(0, 16), "2 files of up to");
+        // The picture's tooltip gives each part of each medium in MB.
+        const std::string tip = d.toolTip(Fill);
+        EXPECT_TRUE(tip.starts_with("Part 1: video ")) << tip;
+        EXPECT_NE(tip.find("\nPart 2: video "), std::string::npos) << tip;
+        EXPECT_TRUE(tip.ends_with(" of " + megabytesText(expected.capacityBytes) + " MB")) << tip;
         used = shown(d);
         d.click(UseBtn);
         return mrNone;
@@ -390,6 +396,15 @@ TEST_F(PlanDialog, EnterUsesThePlanAndCalculateGivesTheFormulasBack) {
     EXPECT_EQ(text(res), "789");
     click(button2); // asked for: the formula's
     EXPECT_EQ(text(res), "756");
+
+    // A clipboard that refuses: "0", as the calculator's own delivery shows.
+    host->clipboard.fail = true;
+    openPlan([](FakeView& d) {
+        d.pressEnter();
+        return mrNone;
+    });
+    EXPECT_EQ(text(res), "0");
+    EXPECT_TRUE(host->dialogs.errors.empty());
 }
 
 TEST_F(PlanDialog, TheChoicesAreKeptInTheSettings) {

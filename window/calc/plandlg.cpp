@@ -101,11 +101,11 @@ std::string summary(const Plan& plan) {
     }
     const std::string medium = mediumName(plan.inputs.target);
     if (plan.parts.size() == 1) {
-        return "1 file of " + mb(largest) + " MB; " + mb(leastFree) + " MB to spare on the " +
-               medium + ".";
+        return "1 file of " + mb(largest) + " MB, " + mb(leastFree) + " MB to spare: " + medium +
+               ".";
     }
     return std::to_string(plan.parts.size()) + " files of up to " + mb(largest) +
-           " MB; at least " + mb(leastFree) + " MB to spare on each " + medium + ".";
+           " MB, at least " + mb(leastFree) + " MB to spare on each: " + medium + ".";
 }
 
 // A field's problem: its name, the text, why.
@@ -436,82 +436,63 @@ std::string PlanDlg::usedTip() const {
 
 void PlanDlg::handle(const Event& event) {
     const ControlId c = event.control;
-    switch (event.kind) {
-    case EventKind::Click:
-        if (c == AudioKeep) {
-            if (AudioRow* row = chosenAudio()) {
-                row->keep = view_.checked(AudioKeep);
-            }
-            showRows();
-            showAudioRow();
-        } else if (c == SubtitleKeep) {
-            if (SubtitleRow* row = chosenSubtitle()) {
-                row->keep = view_.checked(SubtitleKeep);
-            }
-            showRows();
-            showSubtitleRow();
-        } else if (c == CopyBtn) {
-            if (plan_ && !plan_->noBitrate) {
-                const std::string text = std::to_string(plan_->videoKbps);
-                runGuarded(dialogs_, [this, &text] { clipboard_.setText(text); });
-            }
-            return;
-        } else if (c == CopySheetBtn) {
-            runGuarded(dialogs_, [this] { clipboard_.setText(sheetText()); });
-            return;
-        } else if (c == UseBtn) {
-            used_ = true;
-            return;
-        } else {
-            return;
+    const bool click = event.kind == EventKind::Click;
+    const bool change = event.kind == EventKind::Change;
+    const bool edit = event.kind == EventKind::Edit;
+    if (click && c == CopyBtn) {
+        if (plan_ && !plan_->noBitrate) {
+            const std::string text = std::to_string(plan_->videoKbps);
+            runGuarded(dialogs_, [this, &text] { clipboard_.setText(text); });
         }
-        break;
-    case EventKind::Change:
-        if (c == AudioTracks) {
-            showAudioRow();
-            return;
-        }
-        if (c == SubtitleTracks) {
-            showSubtitleRow();
-            return;
-        }
-        if (c == CodecList) {
-            if (AudioRow* row = chosenAudio()) {
-                row->codec = std::max(view_.itemIndex(CodecList), 0);
-                row->kbps = row->codec == kAsOnTheDiscItem && row->disc
-                                ? std::to_string(row->disc->kbps)
-                                : std::to_string(kEncodedKbpsAtFirst);
-            }
-            showRows();
-            showAudioRow();
-        } else if (c == AudioKbps) {
-            if (AudioRow* row = chosenAudio()) {
-                row->kbps = view_.text(AudioKbps);
-            }
-            showRows();
-        } else if (c == TargetList) {
-            showTarget();
-        } else if (c != Parts && c != ContainerList) {
-            return;
-        }
-        break;
-    case EventKind::Edit:
-        if (c == AudioKbps) {
-            if (AudioRow* row = chosenAudio()) {
-                row->kbps = view_.text(AudioKbps);
-            }
-            showRows();
-        } else if (c == SubtitleKB) {
-            if (SubtitleRow* row = chosenSubtitle()) {
-                row->kb = view_.text(SubtitleKB);
-            }
-            showRows();
-        } else if (c != Size && c != Parts && c != ReserveText && c != Chapters) {
-            return;
-        }
-        break;
-    default:
         return;
+    }
+    if (click && c == CopySheetBtn) {
+        runGuarded(dialogs_, [this] { clipboard_.setText(sheetText()); });
+        return;
+    }
+    if (click && c == UseBtn) {
+        used_ = true; // the dialog ends with OK: show() hands the bitrate over
+        return;
+    }
+    if (change && c == AudioTracks) {
+        showAudioRow();
+        return;
+    }
+    if (change && c == SubtitleTracks) {
+        showSubtitleRow();
+        return;
+    }
+    // A change of a track's row, or of a choice the plan is made of.
+    AudioRow* audio = chosenAudio();
+    SubtitleRow* subtitle = chosenSubtitle();
+    bool rows = true;
+    if (click && c == AudioKeep && audio != nullptr) {
+        audio->keep = view_.checked(AudioKeep);
+        showAudioRow();
+    } else if (click && c == SubtitleKeep && subtitle != nullptr) {
+        subtitle->keep = view_.checked(SubtitleKeep);
+        showSubtitleRow();
+    } else if (change && c == CodecList && audio != nullptr) {
+        audio->codec = std::max(view_.itemIndex(CodecList), 0);
+        audio->kbps = audio->codec == kAsOnTheDiscItem && audio->disc
+                          ? std::to_string(audio->disc->kbps)
+                          : std::to_string(kEncodedKbpsAtFirst);
+        showAudioRow();
+    } else if ((change || edit) && c == AudioKbps && audio != nullptr) {
+        audio->kbps = view_.text(AudioKbps);
+    } else if (edit && c == SubtitleKB && subtitle != nullptr) {
+        subtitle->kb = view_.text(SubtitleKB);
+    } else {
+        rows = false;
+        if (change && c == TargetList) {
+            showTarget();
+        } else if (!(change && (c == Parts || c == ContainerList)) &&
+                   !(edit && (c == Size || c == Parts || c == ReserveText || c == Chapters))) {
+            return;
+        }
+    }
+    if (rows) {
+        showRows();
     }
     recalculate();
 }
