@@ -26,12 +26,12 @@ enum class ControlKind : std::uint8_t {
     Button,        // push button
     PictureButton, // push button with a picture
     CheckBox,
-    CheckList, // list whose items each carry a check mark
-    ListBox,   // single-selection list
-    Panel,     // static text panel with a bevel (the result panels)
-    Picture,   // decorative picture
-    Bevel,     // framed box
-    Memo,      // read-only text of many lines
+    CheckList,   // list whose items each carry a check mark
+    ListBox,     // single-selection list
+    Panel,       // static text panel with a bevel (the result panels)
+    Picture,     // decorative picture
+    Bevel,       // framed box
+    Memo,        // read-only text of many lines
     FillPicture, // bars of coloured parts drawn to scale (see window/rules/fillpicture.h)
 };
 

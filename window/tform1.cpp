@@ -148,8 +148,7 @@ void TForm1::FormDestroy() {
 
 namespace {
 
-SettingsHome settingsHome(FormView& view, FormView* plan, DvdSource& dvd,
-                          LanguagePage& language) {
+SettingsHome settingsHome(FormView& view, FormView* plan, DvdSource& dvd, LanguagePage& language) {
     return {&view, plan, [&dvd] { return dvd.StartFolder(); },
             [&dvd](std::string folder) { dvd.setStartFolderFromSettings(std::move(folder)); },
             [&language] { return language.selectedName(); }};

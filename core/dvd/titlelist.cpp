@@ -50,7 +50,8 @@ const TitleContents* TitleList::contentsOf(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= details_.size()) {
         return nullptr;
     }
-    const std::optional<TitleContents>& contents = details_[static_cast<std::size_t>(index)].contents;
+    const std::optional<TitleContents>& contents =
+        details_[static_cast<std::size_t>(index)].contents;
     return contents ? &*contents : nullptr;
 }
 

@@ -21,9 +21,9 @@ void FillPicture::paintEvent(QPaintEvent*) {
     // Inside a frame of one pixel.
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     for (const FillBlock& r : fillBlocks(bars_, inside.width(), inside.height())) {
-        painter.fillRect(QRect(inside.x() + r.rect.x, inside.y() + r.rect.y, r.rect.width,
-                               r.rect.height),
-                         qtColour(r.colour));
+        painter.fillRect(
+            QRect(inside.x() + r.rect.x, inside.y() + r.rect.y, r.rect.width, r.rect.height),
+            qtColour(r.colour));
     }
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -275,8 +275,7 @@ TEST(AudioTracks, TextsThatAreNoTrackAndTracksThatCannotBe) {
         EXPECT_TRUE(p.problem.empty()) << text;
     }
     for (const char* text : {"mp3:129", "mp3vbr:400", "ac3:450", "dts:1509", "aac:0", "mp2:40",
-                             "mp2:448",
-                             "lpcm:9:48000:16", "lpcm:2:44100:16", "lpcm:2:48000:8"}) {
+                             "mp2:448", "lpcm:9:48000:16", "lpcm:2:44100:16", "lpcm:2:48000:8"}) {
         const ParsedAudioTrack p = parseAudioTrack(text);
         EXPECT_FALSE(p.track) << text;
         EXPECT_FALSE(p.problem.empty()) << text;

@@ -117,10 +117,10 @@ struct QtWindow {
     std::unique_ptr<ProgramForms> forms;
 
     explicit QtWindow(const AppContext& context)
-        : forms(std::make_unique<ProgramForms>(
-              FormViews{main->view(), chooserDialog->view(), dezaraDialog->view(),
-                        sheetDialog->view(), planDialog->view()},
-              context)) {
+        : forms(std::make_unique<ProgramForms>(FormViews{main->view(), chooserDialog->view(),
+                                                         dezaraDialog->view(), sheetDialog->view(),
+                                                         planDialog->view()},
+                                               context)) {
         if (auto* timer = main->view().findChild<QTimer*>(QStringLiteral("Timer1"))) {
             timer->stop();
         }

@@ -2,9 +2,9 @@
 // The container models against the muxers people use. Streams of known
 // packets are made at test time with Debian's ffmpeg (tiny noisy pictures at
 // a film's bitrate, MP3 at a constant and a variable bitrate, AC3, AAC,
-// Vorbis, a DVD's MPEG audio (MP2), a subtitle track), muxed by ffmpeg into AVI, Matroska, MP4 and Ogg
-// and by mkvmerge into Matroska, at 25 and 29.97 frames a second and
-// several lengths. A file's container bytes are its size less its packets
+// Vorbis, a DVD's MPEG audio (MP2), a subtitle track), muxed by ffmpeg into
+// AVI, Matroska, MP4 and Ogg and by mkvmerge into Matroska, at 25 and 29.97
+// frames a second and several lengths. A file's container bytes are its size less its packets
 // (ffprobe -show_packets). The plan's count for the same running time and
 // tracks must never be fewer than the largest any muxer wrote, nor more
 // than 0.3 % of the file above it. Each case prints a line of the table the

@@ -287,13 +287,12 @@ inline std::vector<ViewCase> formViewCases() {
              v.setFill(the("Bars"), bars);
              v.setText(the("Bars"), "no text");
              v.setFill(the("Field"), bars); // not a fill picture: nothing
-             const std::string got = all({same("at first", none, std::vector<FillBar>{}),
-                                          same("set", v.fill(the("Bars")), bars),
-                                          same("text", v.text(the("Bars")), std::string()),
-                                          same("an edit", v.fill(the("Field")),
-                                               std::vector<FillBar>{}),
-                                          same("the edit's text", v.text(the("Field")),
-                                               std::string("abc"))});
+             const std::string got =
+                 all({same("at first", none, std::vector<FillBar>{}),
+                      same("set", v.fill(the("Bars")), bars),
+                      same("text", v.text(the("Bars")), std::string()),
+                      same("an edit", v.fill(the("Field")), std::vector<FillBar>{}),
+                      same("the edit's text", v.text(the("Field")), std::string("abc"))});
              v.setFill(the("Bars"), {});
              return all({got, same("cleared", v.fill(the("Bars")), std::vector<FillBar>{})});
          }},

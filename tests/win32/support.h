@@ -143,7 +143,8 @@ struct Win32Window {
 
     // `dpi`: the scale of its windows (0: the screen's).
     explicit Win32Window(const AppContext& context, int dpi = 0)
-        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)), chooserView(frontEnd.createForm(kChooserForm)),
+        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)),
+          chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
           planView(frontEnd.createForm(kPlanForm)),
           forms(std::make_unique<ProgramForms>(

@@ -47,10 +47,10 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
     };
     const Page pages[] = {
         {"TabSheet1",
-         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",   "ncd",       "Label3",
-          "size",    "Label4", "Label5",   "audio",    "Label15",  "Algorithm", "AlgoOptions",
-          "button2", "Label6", "res",      "Label17",  "Label7",   "Label16",   "Image2",
-          "Image3",  "Image4", "SheetBtn", "PlanBtn",  "FitNote",  "TitleNote"}},
+         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",  "ncd",       "Label3",
+          "size",    "Label4", "Label5",   "audio",    "Label15", "Algorithm", "AlgoOptions",
+          "button2", "Label6", "res",      "Label17",  "Label7",  "Label16",   "Image2",
+          "Image3",  "Image4", "SheetBtn", "PlanBtn",  "FitNote", "TitleNote"}},
         {"TabSheet2",
          {"Label18", "msx",     "Label22", "msy",     "Label8", "Label19", "osx",     "Label24",
           "osy",     "Label20", "pg",      "Label21", "algo",   "BitBtn1", "Label25", "Res2",

@@ -132,8 +132,8 @@ TEST_F(Keyboard, TabGoesRoundEachPageWithTheTabStripOneStop) {
     // The first page as the user meets it: Dezara off, so its options are
     // disabled and skipped.
     EXPECT_EQ(names(kMainForm, tabCycle(view(), PageControl1, true)),
-              (std::vector<std::string>{"PageControl1", "Times", "LdButton", "ncd", "size",
-                                        "audio", "Algorithm", "button2", "SheetBtn", "PlanBtn"}));
+              (std::vector<std::string>{"PageControl1", "Times", "LdButton", "ncd", "size", "audio",
+                                        "Algorithm", "button2", "SheetBtn", "PlanBtn"}));
     view().pick(Algorithm, 1);
     const std::vector<ControlId> forward = tabCycle(view(), Times, true);
     EXPECT_EQ(forward.size(), 11u);
@@ -236,13 +236,12 @@ TEST(Mnemonics, EachButtonOfADialogItsOwnLetterAndNoneOnTheMainWindow) {
     EXPECT_EQ(letters(kChooserForm), (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
     // "Close" after "Copy": its first letter is taken, its second is free.
     EXPECT_EQ(letters(kSheetForm), (std::map<std::string, char>{{"CopyBtn", 'C'}, {"CloseBtn", 'L'}}));
-    EXPECT_EQ(letters(kPlanForm),
-              (std::map<std::string, char>{{"AudioKeep", 'K'},
-                                           {"SubtitleKeep", 'E'},
-                                           {"CopyBtn", 'C'},
-                                           {"CopySheetBtn", 'O'},
-                                           {"UseBtn", 'U'},
-                                           {"CloseBtn", 'L'}}));
+    EXPECT_EQ(letters(kPlanForm), (std::map<std::string, char>{{"AudioKeep", 'K'},
+                                                               {"SubtitleKeep", 'E'},
+                                                               {"CopyBtn", 'C'},
+                                                               {"CopySheetBtn", 'O'},
+                                                               {"UseBtn", 'U'},
+                                                               {"CloseBtn", 'L'}}));
     EXPECT_TRUE(letters(kMainForm).empty());
 
     EXPECT_EQ(markedCaption("Close", 'L'), "C&lose");

@@ -113,7 +113,8 @@ TEST_F(PlanDialog, ATitlesPlanFollowsEveryChangeAndUseDeliversIt) {
         EXPECT_TRUE(d.items(SubtitleTracks).empty());
         EXPECT_EQ(d.text(ChapterNote), "of 52 chapters");
         EXPECT_EQ(shown(d), "");
-        EXPECT_TRUE(d.text(PlanNote).starts_with("Nothing fits: at 0 kbit/s of video part 1 needs "))
+        EXPECT_TRUE(
+            d.text(PlanNote).starts_with("Nothing fits: at 0 kbit/s of video part 1 needs "))
             << d.text(PlanNote);
         EXPECT_FALSE(d.enabled(UseBtn));
         EXPECT_FALSE(d.enabled(AudioKbps)); // LPCM's bitrate is its format's
@@ -188,8 +189,7 @@ TEST_F(PlanDialog, EveryKeyTypedIsPlannedAndAProblemSaysWhatIsWrong) {
         // A typed time: the calculator's own track, MP3 at its bitrate, as
         // `kelmcalc-cli plan --time '1h 45m 30s' --target cd700
         // --container avi --audio mp3:128` plans it.
-        EXPECT_EQ(d.items(AudioTracks),
-                  (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
+        EXPECT_EQ(d.items(AudioTracks), (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
         EXPECT_EQ(shown(d), "789");
         EXPECT_FALSE(d.enabled(Chapters)); // a typed time has none
         EXPECT_FALSE(d.enabled(Size));
@@ -245,8 +245,7 @@ TEST_F(PlanDialog, EveryKeyTypedIsPlannedAndAProblemSaysWhatIsWrong) {
         EXPECT_EQ(d.text(PlanNote), "Audio 1: MP3 at a constant bitrate is one of 32, 40, 48, "
                                     "56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320 kbit/s.");
         d.typeKeys(AudioKbps, "8");
-        EXPECT_EQ(d.items(AudioTracks),
-                  (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
+        EXPECT_EQ(d.items(AudioTracks), (Items{"1. audio: MP3 (constant bitrate), 128 kbit/s"}));
         d.pick(ContainerList, kOgg);
         EXPECT_EQ(d.text(PlanNote), "Audio 1: Ogg does not carry MP3 (constant bitrate).");
         d.pick(CodecList, 4); // Vorbis, at the bitrate an encoded track starts at
@@ -307,8 +306,8 @@ TEST_F(PlanDialog, ATitlesEnabledStreamsAreItsTracks) {
     });
     // Opened again on the same title: the tracks as they were left.
     openPlan([](FakeView& d) {
-        EXPECT_EQ(d.items(AudioTracks), (Items{"1. en AC3 2.0: as on the disc, 448 kbit/s",
-                                               "2. de MPEG 2.0: left out"}));
+        EXPECT_EQ(d.items(AudioTracks),
+                  (Items{"1. en AC3 2.0: as on the disc, 448 kbit/s", "2. de MPEG 2.0: left out"}));
         d.pressEscape();
         return mrNone;
     });
@@ -383,10 +382,10 @@ TEST_F(PlanDialog, EnterUsesThePlanAndCalculateGivesTheFormulasBack) {
             stops.emplace_back(kPlanForm[*d.focus()].name);
             d.pressTab();
         }
-        EXPECT_EQ(stops, (Items{"TargetList", "Parts", "ContainerList", "ReserveText",
-                                "AudioTracks", "AudioKeep", "CodecList", "AudioKbps",
-                                "SubtitleTracks", "CopyBtn", "CopySheetBtn", "UseBtn",
-                                "CloseBtn"}));
+        EXPECT_EQ(stops,
+                  (Items{"TargetList", "Parts", "ContainerList", "ReserveText", "AudioTracks",
+                         "AudioKeep", "CodecList", "AudioKbps", "SubtitleTracks", "CopyBtn",
+                         "CopySheetBtn", "UseBtn", "CloseBtn"}));
         d.setFocus(Parts);
         d.pressEnter(); // in a field: Use, the default button
         return mrNone;

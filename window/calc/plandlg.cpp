@@ -86,8 +86,8 @@ std::string fillTip(const Plan& plan) {
         tip += (tip.empty() ? "" : "\n") + std::string("Part ") + std::to_string(part.number) +
                ": video " + mb(f.video) + ", audio " + mb(f.audio) + ", subtitles " +
                mb(f.subtitles) + ", container " + mb(f.container) + ", file system " +
-               mb(f.fileSystem) + ", reserve " + mb(f.reserve) + ", free " + mb(f.free) +
-               " of " + mb(f.capacity) + " MB";
+               mb(f.fileSystem) + ", reserve " + mb(f.reserve) + ", free " + mb(f.free) + " of " +
+               mb(f.capacity) + " MB";
     }
     return tip;
 }
@@ -104,8 +104,8 @@ std::string summary(const Plan& plan) {
         return "1 file of " + mb(largest) + " MB, " + mb(leastFree) + " MB to spare: " + medium +
                ".";
     }
-    return std::to_string(plan.parts.size()) + " files of up to " + mb(largest) +
-           " MB, at least " + mb(leastFree) + " MB to spare on each: " + medium + ".";
+    return std::to_string(plan.parts.size()) + " files of up to " + mb(largest) + " MB, at least " +
+           mb(leastFree) + " MB to spare on each: " + medium + ".";
 }
 
 // A field's problem: its name, the text, why.
@@ -189,8 +189,8 @@ void PlanDlg::showRows() {
         if (r.keep) {
             how = r.codec == kAsOnTheDiscItem
                       ? "as on the disc, " + r.kbps + " kbit/s"
-                      : std::string(plan_items::kAudioCodecLabels[static_cast<std::size_t>(
-                            r.codec)]) +
+                      : std::string(
+                            plan_items::kAudioCodecLabels[static_cast<std::size_t>(r.codec)]) +
                             ", " + r.kbps + " kbit/s";
         }
         rows.push_back(number(i) + ". " + r.stream + ": " + how);
@@ -345,7 +345,8 @@ PlanInputs PlanDlg::inputs() const {
             }
             track = *r.disc;
         } else {
-            track.codec = plan_items::kAudioCodecChoices[static_cast<std::size_t>(r.codec - 1)].codec;
+            track.codec =
+                plan_items::kAudioCodecChoices[static_cast<std::size_t>(r.codec - 1)].codec;
         }
         if (track.codec != AudioCodec::Lpcm) {
             const std::optional<std::int32_t> kbps = tryStrToInt(r.kbps);
