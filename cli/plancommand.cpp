@@ -104,9 +104,8 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
     const std::string where = "title " + std::to_string(number) + " of " +
                               escapedName(choice.path) + " (" + title.text + ")";
     if (!o.chapters.empty()) {
-        const std::optional<ChapterRange> range = parseChapterRange(o.chapters);
-        if (!range) {
-            bad("--chapters", o.chapters, "is not a range of chapters A-B (from 1)");
+        if (!parseChapterRange(o.chapters)) {
+            bad("--chapters", o.chapters, chapterTime(o.chapters, {}).problem);
         }
         const auto chapters = discChapters().chapterSeconds(choice.path, title.ref);
         if (!chapters) {
@@ -114,15 +113,12 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
                            " is damaged, so its chapters cannot be read; give the running "
                            "time of the chapters with --time instead");
         }
-        const std::optional<std::int64_t> ms = chapterMilliseconds(*chapters, *range);
-        if (!ms) {
-            bad("--chapters", o.chapters,
-                "names chapters the title does not have (it has " +
-                    std::to_string(chapters->size()) + ")");
+        const ChapterTime time = chapterTime(o.chapters, *chapters);
+        if (!time.milliseconds) {
+            bad("--chapters", o.chapters, time.problem);
         }
-        in.milliseconds = *ms;
-        in.timeSource =
-            "chapters " + o.chapters + " of " + where + ", the sum of their playing times";
+        in.milliseconds = *time.milliseconds;
+        in.timeSource = chapterTimeSource(o.chapters, where);
         return;
     }
     const std::optional<std::int64_t> ms = titleMilliseconds(title.text);
@@ -130,7 +126,7 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
         bad("--title", o.title, "gives no running time");
     }
     in.milliseconds = *ms;
-    in.timeSource = where + ", its whole seconds and 1 s for the frames its text leaves out";
+    in.timeSource = titleTimeSource(where);
 }
 
 PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
@@ -148,8 +144,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
             bad("--time", o.time, "gives no running time");
         }
         in.milliseconds = runningSeconds(*t) * 1000;
-        in.timeSource = "typed: " + std::to_string(t->hours) + "h " + std::to_string(t->minutes) +
-                        "m " + std::to_string(t->seconds) + "s";
+        in.timeSource = typedTimeSource(*t);
     }
     if (frameRateGiven) {
         in.frameRate = {*frameRateFromName(o.frameRate), FrameRateSource::Given};

@@ -74,4 +74,21 @@ std::optional<std::int64_t> chapterMilliseconds(const std::vector<double>& chapt
     return static_cast<std::int64_t>(std::ceil(seconds * 1000));
 }
 
+ChapterTime chapterTime(std::string_view range, const std::vector<double>& chapters) {
+    const std::optional<ChapterRange> parsed = parseChapterRange(range);
+    if (!parsed) {
+        return {std::nullopt, "is not a range of chapters A-B (from 1)"};
+    }
+    const std::optional<std::int64_t> ms = chapterMilliseconds(chapters, *parsed);
+    if (!ms) {
+        return {std::nullopt, "names chapters the title does not have (it has " +
+                                  std::to_string(chapters.size()) + ")"};
+    }
+    return {ms, {}};
+}
+
+std::string chapterTimeSource(std::string_view range, const std::string& where) {
+    return "chapters " + std::string(range) + " of " + where + ", the sum of their playing times";
+}
+
 } // namespace kelm

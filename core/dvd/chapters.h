@@ -44,4 +44,17 @@ std::optional<ChapterRange> parseChapterRange(std::string_view text);
 std::optional<std::int64_t> chapterMilliseconds(const std::vector<double>& chapters,
                                                 const ChapterRange& range);
 
+// The running time of the chapters a range's text names, or why there is
+// none ("is not a range of chapters A-B (from 1)", "names chapters the
+// title does not have (it has 3)"), to follow the quoted text.
+struct ChapterTime {
+    std::optional<std::int64_t> milliseconds;
+    std::string problem;
+};
+ChapterTime chapterTime(std::string_view range, const std::vector<double>& chapters);
+
+// Where a plan's running time comes from, as its sheet says it, for the
+// chapters `range` of the title `where`.
+std::string chapterTimeSource(std::string_view range, const std::string& where);
+
 } // namespace kelm

@@ -258,28 +258,21 @@ PlanInputs PlanDlg::inputs() const {
     const PlanFilm& film = *film_;
     const TitleContents* title = film.title ? &*film.title : nullptr;
     const std::string chapters = view_.text(Chapters);
+    const std::string where = "the title " + film.times + " in Kelm's Calc";
     if (title != nullptr && !chapters.empty()) {
-        const std::optional<ChapterRange> range = parseChapterRange(chapters);
-        if (!range) {
-            bad("Chapters", chapters, "is not a range of chapters A-B (from 1)");
+        const ChapterTime time = chapterTime(chapters, title->chapters);
+        if (!time.milliseconds) {
+            bad("Chapters", chapters, time.problem);
         }
-        const std::optional<std::int64_t> ms = chapterMilliseconds(title->chapters, *range);
-        if (!ms) {
-            bad("Chapters", chapters,
-                "names chapters the title does not have (it has " +
-                    std::to_string(title->chapters.size()) + ")");
-        }
-        in.milliseconds = *ms;
-        in.timeSource = "chapters " + chapters + " of the title " + film.times +
-                        ", the sum of their playing times";
+        in.milliseconds = *time.milliseconds;
+        in.timeSource = chapterTimeSource(chapters, where);
     } else if (title != nullptr) {
         const std::optional<std::int64_t> ms = titleMilliseconds(film.times);
         if (!ms) {
             throw PlanError("no running time in Kelm's Calc");
         }
         in.milliseconds = *ms;
-        in.timeSource = "the title " + film.times +
-                        ", its whole seconds and 1 s for the frames its text leaves out";
+        in.timeSource = titleTimeSource(where);
     } else {
         std::optional<RunningTime> t;
         try {
@@ -291,8 +284,7 @@ PlanInputs PlanDlg::inputs() const {
             throw PlanError("no running time: type one in Kelm's Calc, or open a title file");
         }
         in.milliseconds = runningSeconds(*t) * 1000;
-        in.timeSource = "typed: " + std::to_string(t->hours) + "h " + std::to_string(t->minutes) +
-                        "m " + std::to_string(t->seconds) + "s";
+        in.timeSource = typedTimeSource(*t);
     }
     in.frameRate = film.frameRate;
 
