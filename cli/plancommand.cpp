@@ -53,8 +53,6 @@ public:
     throw BadInput(option + ": '" + escapedName(text) + "' " + why);
 }
 
-constexpr std::int64_t kBytesPerSubtitleKb = 1000;
-
 // "PATH" or "PATH:N": the path's N-th title in list order (from 1), or the
 // last, which the list selects (normally the longest). A path that exists
 // as it is typed is a path, even with a colon.
@@ -106,25 +104,21 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
     const std::string where = "title " + std::to_string(number) + " of " +
                               escapedName(choice.path) + " (" + title.text + ")";
     if (!o.chapters.empty()) {
-        const std::optional<ChapterRange> range = parseChapterRange(o.chapters);
-        if (!range) {
-            bad("--chapters", o.chapters, "is not a range of chapters A-B (from 1)");
+        if (!parseChapterRange(o.chapters)) {
+            bad("--chapters", o.chapters, chapterTime(o.chapters, {}).problem);
         }
         const auto chapters = discChapters().chapterSeconds(choice.path, title.ref);
         if (!chapters) {
-            throw BadInput("--chapters: needs the disc's chapter data, which this program "
-                           "does not read yet; give the running time of the chapters with "
-                           "--time instead");
+            throw BadInput("--chapters: the title set of " + where +
+                           " is damaged, so its chapters cannot be read; give the running "
+                           "time of the chapters with --time instead");
         }
-        const std::optional<std::int64_t> ms = chapterMilliseconds(*chapters, *range);
-        if (!ms) {
-            bad("--chapters", o.chapters,
-                "names chapters the title does not have (it has " +
-                    std::to_string(chapters->size()) + ")");
+        const ChapterTime time = chapterTime(o.chapters, *chapters);
+        if (!time.milliseconds) {
+            bad("--chapters", o.chapters, time.problem);
         }
-        in.milliseconds = *ms;
-        in.timeSource =
-            "chapters " + o.chapters + " of " + where + ", the sum of their playing times";
+        in.milliseconds = *time.milliseconds;
+        in.timeSource = chapterTimeSource(o.chapters, where);
         return;
     }
     const std::optional<std::int64_t> ms = titleMilliseconds(title.text);
@@ -132,7 +126,7 @@ void runningTimeFromTitle(const PlanOptions& o, PlanInputs& in) {
         bad("--title", o.title, "gives no running time");
     }
     in.milliseconds = *ms;
-    in.timeSource = where + ", its whole seconds and 1 s for the frames its text leaves out";
+    in.timeSource = titleTimeSource(where);
 }
 
 PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
@@ -150,8 +144,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
             bad("--time", o.time, "gives no running time");
         }
         in.milliseconds = runningSeconds(*t) * 1000;
-        in.timeSource = "typed: " + std::to_string(t->hours) + "h " + std::to_string(t->minutes) +
-                        "m " + std::to_string(t->seconds) + "s";
+        in.timeSource = typedTimeSource(*t);
     }
     if (frameRateGiven) {
         in.frameRate = {*frameRateFromName(o.frameRate), FrameRateSource::Given};
@@ -177,7 +170,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
         if (!parsed.track) {
             bad("--audio", text,
                 parsed.problem.empty()
-                    ? "is not CODEC:KBITS (mp3, mp3vbr, aac, vorbis, ac3, dts) or "
+                    ? "is not CODEC:KBITS (mp3, mp3vbr, aac, vorbis, ac3, dts, mp2) or "
                       "lpcm:CHANNELS:RATE:BITS"
                     : parsed.problem);
         }
@@ -188,7 +181,7 @@ PlanInputs planInputs(const PlanOptions& o, bool frameRateGiven) {
         if (!kb) {
             bad("--subtitle", text, "is not a size in KB (1000 bytes)");
         }
-        in.subtitles.push_back({scaleDecimal(*kb, kBytesPerSubtitleKb, true)});
+        in.subtitles.push_back({scaleDecimal(*kb, kSubtitleKbBytes, true)});
     }
     if (!o.reserve.empty()) {
         const ParsedReserve reserve = parseReserve(o.reserve);
@@ -285,7 +278,7 @@ Runner addPlanCommand(CLI::App& app) {
         ->capture_default_str();
     cmd->add_option("--audio", o->audio,
                     "Audio tracks: mp3:K, mp3vbr:K, aac:K, vorbis:K (encoded at K kbit/s), "
-                    "ac3:K, dts:K, lpcm:CHANNELS:RATE:BITS (kept as on the disc)");
+                    "ac3:K, dts:K, mp2:K, lpcm:CHANNELS:RATE:BITS (kept as on the disc)");
     cmd->add_option("--subtitle", o->subtitles,
                     "Subtitle tracks, each its size in KB (1000 bytes)");
     cmd->add_option("--reserve", o->reserve, "Kept free on each medium: MB, or N%");

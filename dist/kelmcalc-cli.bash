@@ -25,7 +25,7 @@ _kelmcalc_cli() {
         --container) COMPREPLY=($(compgen -W "avi odml mkv mp4 ogg" -- "$cur")); return ;;
         --interleave) COMPREPLY=($(compgen -W "frame second" -- "$cur")); return ;;
         --audio)
-            COMPREPLY=($(compgen -W "mp3: mp3vbr: aac: vorbis: ac3: dts: lpcm:" -- "$cur"))
+            COMPREPLY=($(compgen -W "mp3: mp3vbr: aac: vorbis: ac3: dts: mp2: lpcm:" -- "$cur"))
             compopt -o nospace; return ;;
         --chapters | --parts | --subtitle | --reserve | --video) return ;;
         --time | --cds | --size | --audio | --width | --percent | --film-width | \

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs as data: the general OK/Cancel dialog TOKBottomDlg
-// (only ever a base), the Dezara options TDezaraDlg made from it, the
-// directory chooser TOKRightDlg, the calculation sheet and the progress of a
-// long DVD search. OK is the default button (Enter) and ends the dialog with
-// mrOk; Cancel is the cancel button (Esc, and the close box) and ends it
-// with mrCancel.
+// (only ever a base), the Dezara options TDezaraDlg made from it, and the
+// directory chooser TOKRightDlg. OK is the default button (Enter) and ends
+// the dialog with mrOk; Cancel is the cancel button (Esc, and the close box)
+// and ends it with mrCancel. Ours: the calculation sheet, the progress of a
+// long DVD search and the plan of the whole film.
 #pragma once
 
+#include "core/calc/audiotrack.h"
+#include "core/calc/container.h"
+#include "core/calc/medium.h"
 #include "core/calc/videobitrate.h"
 #include "core/dvd/searchprogress.h"
 #include "window/form.h"
@@ -159,6 +162,193 @@ inline constexpr FormDesign kSearchForm{.key = FormKey::Search,
                                         .centred = true,
                                         .controls = kSearchControls};
 
+// The plan of the whole film: the target, parts, container, reserve and
+// chapters on the left, the title's audio and subtitle tracks on the right
+// (a list each, and the chosen row's tick, codec and bitrate or size under
+// it), the video bitrate large, and a bar for each medium drawn to scale
+// with its key. "Use" is the default button: the bitrate goes where the
+// calculator's result goes; "Close" the cancel button.
+namespace plan_items {
+// The media presets by their labels, then a size in either unit.
+inline constexpr std::string_view kSizeInMb = "A size in MB";
+inline constexpr std::string_view kSizeInMib = "A size in MiB";
+inline constexpr auto kTargets = [] {
+    std::array<std::string_view, kMediumPresets.size() + 2> items{};
+    for (std::size_t i = 0; i < kMediumPresets.size(); ++i) {
+        items[i] = kMediumPresets[i].label;
+    }
+    items[kMediumPresets.size()] = kSizeInMb;
+    items[kMediumPresets.size() + 1] = kSizeInMib;
+    return items;
+}();
+inline constexpr auto kContainerLabels = [] {
+    std::array<std::string_view, kContainers.size()> items{};
+    for (std::size_t i = 0; i < kContainers.size(); ++i) {
+        items[i] = kContainers[i].label;
+    }
+    return items;
+}();
+// A track kept as the disc carries it, then every codec that encodes.
+inline constexpr std::string_view kAsOnTheDisc = "As on the disc";
+inline constexpr std::size_t kEncoders = [] {
+    std::size_t count = 0;
+    for (const AudioCodecInfo& info : kAudioCodecs) {
+        count += info.keptFromDisc ? 0 : 1;
+    }
+    return count;
+}();
+inline constexpr auto kAudioCodecChoices = [] {
+    std::array<AudioCodecInfo, kEncoders> encoders{};
+    std::size_t at = 0;
+    for (const AudioCodecInfo& info : kAudioCodecs) {
+        if (!info.keptFromDisc) {
+            encoders[at++] = info;
+        }
+    }
+    return encoders;
+}();
+inline constexpr auto kAudioCodecLabels = [] {
+    std::array<std::string_view, kEncoders + 1> items{kAsOnTheDisc};
+    for (std::size_t i = 0; i < kEncoders; ++i) {
+        items[i + 1] = kAudioCodecChoices[i].label;
+    }
+    return items;
+}();
+inline constexpr std::array<std::string_view, 4> kParts{"1", "2", "3", "4"};
+inline constexpr std::array<std::string_view, 11> kAudioKbps{
+    "64", "96", "128", "160", "192", "224", "256", "320", "384", "448", "640"};
+} // namespace plan_items
+
+// What fills a medium, each part in its colour, the key's labels in it.
+namespace plan_colours {
+inline constexpr Colour kVideo = rgb(30, 100, 200);
+inline constexpr Colour kAudio = rgb(0, 140, 70);
+inline constexpr Colour kSubtitles = rgb(150, 70, 190);
+inline constexpr Colour kContainer = rgb(235, 140, 0);
+inline constexpr Colour kFileSystem = rgb(110, 110, 110);
+inline constexpr Colour kReserve = rgb(235, 215, 60);
+inline constexpr Colour kFree = rgb(225, 225, 225);
+inline constexpr Colour kWhite = rgb(255, 255, 255);
+} // namespace plan_colours
+
+constexpr ControlDesign planLabel(std::string_view name, int x, int y, std::string_view caption) {
+    return {.name = name, .rect = {x, y, 0, 0}, .caption = caption};
+}
+
+constexpr ControlDesign planKey(std::string_view name, int x, std::string_view caption,
+                                Colour background, Colour text) {
+    return {.name = name,
+            .rect = {x, 380, 72, 15},
+            .caption = caption,
+            .background = background,
+            .textColour = text};
+}
+
+inline constexpr auto kPlanControls = std::to_array<ControlDesign>({
+    planLabel("TargetLabel", 8, 12, "Target:"),
+    {.name = "TargetList",
+     .kind = ControlKind::ListCombo,
+     .rect = {80, 8, 185, 21},
+     .items = plan_items::kTargets,
+     .itemIndex = 1},
+    planLabel("SizeLabel", 8, 40, "Size:"),
+    {.name = "Size", .kind = ControlKind::Edit, .rect = {80, 36, 73, 21}, .caption = "700"},
+    planLabel("SizeUnit", 158, 40, ""),
+    planLabel("PartsLabel", 8, 68, "Parts:"),
+    {.name = "Parts",
+     .kind = ControlKind::EditCombo,
+     .rect = {80, 64, 57, 21},
+     .caption = "1",
+     .items = plan_items::kParts},
+    planLabel("ContainerLabel", 8, 96, "Container:"),
+    {.name = "ContainerList",
+     .kind = ControlKind::ListCombo,
+     .rect = {80, 92, 185, 21},
+     .items = plan_items::kContainerLabels,
+     .itemIndex = 0},
+    planLabel("ReserveLabel", 8, 124, "Reserve:"),
+    {.name = "ReserveText", .kind = ControlKind::Edit, .rect = {80, 120, 73, 21}},
+    planLabel("ReserveHint", 158, 124, "MB or %"),
+    planLabel("ChaptersLabel", 8, 152, "Chapters:"),
+    {.name = "Chapters", .kind = ControlKind::Edit, .rect = {80, 148, 73, 21}},
+    planLabel("ChapterNote", 158, 152, ""),
+
+    planLabel("AudioLabel", 290, 8, "Audio tracks:"),
+    {.name = "AudioTracks",
+     .kind = ControlKind::ListBox,
+     .rect = {290, 24, 322, 69},
+     .elideMiddle = true},
+    {.name = "AudioKeep",
+     .kind = ControlKind::CheckBox,
+     .rect = {290, 98, 56, 17},
+     .caption = "Keep",
+     .checked = true},
+    {.name = "CodecList",
+     .kind = ControlKind::ListCombo,
+     .rect = {350, 96, 170, 21},
+     .items = plan_items::kAudioCodecLabels,
+     .itemIndex = 0},
+    {.name = "AudioKbps",
+     .kind = ControlKind::EditCombo,
+     .rect = {524, 96, 48, 21},
+     .items = plan_items::kAudioKbps},
+    planLabel("KbpsLabel", 576, 100, "kbit/s"),
+    planLabel("SubtitleLabel", 290, 128, "Subtitle tracks:"),
+    {.name = "SubtitleTracks",
+     .kind = ControlKind::ListBox,
+     .rect = {290, 144, 322, 56},
+     .elideMiddle = true},
+    {.name = "SubtitleKeep",
+     .kind = ControlKind::CheckBox,
+     .rect = {290, 206, 56, 17},
+     .caption = "Keep",
+     .checked = true},
+    {.name = "SubtitleKB", .kind = ControlKind::Edit, .rect = {350, 204, 60, 21}},
+    planLabel("KbLabel", 414, 208, "KB for the film"),
+
+    planLabel("ResultLabel", 8, 236, "Video bitrate (kbit/s):"),
+    {.name = "VideoKbps",
+     .kind = ControlKind::Panel,
+     .rect = {8, 252, 160, 41},
+     .background = colours::kBlack,
+     .textColour = colours::kYellow,
+     .font = {.family = "Tahoma", .pixelHeight = 26, .bold = true}},
+    {.name = "PlanNote", .rect = {176, 252, 436, 41}, .wordWrap = true},
+    planLabel("FillLabel", 8, 300, "What fills each medium:"),
+    {.name = "Fill", .kind = ControlKind::FillPicture, .rect = {8, 316, 604, 56}},
+    planKey("VideoKey", 8, "Video", plan_colours::kVideo, plan_colours::kWhite),
+    planKey("AudioKey", 88, "Audio", plan_colours::kAudio, plan_colours::kWhite),
+    planKey("SubtitlesKey", 168, "Subtitles", plan_colours::kSubtitles, plan_colours::kWhite),
+    planKey("ContainerKey", 248, "Container", plan_colours::kContainer, colours::kBlack),
+    planKey("FileSystemKey", 328, "File system", plan_colours::kFileSystem, plan_colours::kWhite),
+    planKey("ReserveKey", 408, "Reserve", plan_colours::kReserve, colours::kBlack),
+    planKey("FreeKey", 488, "Free", plan_colours::kFree, colours::kBlack),
+
+    {.name = "CopyBtn", .kind = ControlKind::Button, .rect = {300, 403, 75, 25}, .caption = "Copy"},
+    {.name = "CopySheetBtn",
+     .kind = ControlKind::Button,
+     .rect = {379, 403, 75, 25},
+     .caption = "Copy sheet"},
+    {.name = "UseBtn",
+     .kind = ControlKind::Button,
+     .rect = {458, 403, 75, 25},
+     .caption = "Use",
+     .defaultButton = true},
+    {.name = "CloseBtn",
+     .kind = ControlKind::Button,
+     .rect = {537, 403, 75, 25},
+     .caption = "Close",
+     .cancelButton = true},
+});
+
+inline constexpr FormDesign kPlanForm{.key = FormKey::Plan,
+                                      .name = "PlanDlg",
+                                      .caption = "Plan of the whole film",
+                                      .clientWidth = 620,
+                                      .clientHeight = 436,
+                                      .centred = true,
+                                      .controls = kPlanControls};
+
 consteval ControlId dezaraControl(std::string_view name) {
     return kDezaraForm.id(name);
 }
@@ -170,6 +360,10 @@ consteval ControlId sheetControl(std::string_view name) {
 }
 consteval ControlId searchControl(std::string_view name) {
     return kSearchForm.id(name);
+}
+
+consteval ControlId planControl(std::string_view name) {
+    return kPlanForm.id(name);
 }
 
 // The dialogs' controls the program refers to, checked while compiling.
@@ -194,5 +388,30 @@ inline constexpr ControlId FolderCount = searchControl("FolderCount");
 inline constexpr ControlId SearchedFolder = searchControl("SearchedFolder");
 inline constexpr ControlId CancelBtn = searchControl("CancelBtn");
 } // namespace search_controls
+
+namespace plan_controls {
+inline constexpr ControlId TargetList = planControl("TargetList");
+inline constexpr ControlId Size = planControl("Size");
+inline constexpr ControlId SizeUnit = planControl("SizeUnit");
+inline constexpr ControlId Parts = planControl("Parts");
+inline constexpr ControlId ContainerList = planControl("ContainerList");
+inline constexpr ControlId ReserveText = planControl("ReserveText");
+inline constexpr ControlId Chapters = planControl("Chapters");
+inline constexpr ControlId ChapterNote = planControl("ChapterNote");
+inline constexpr ControlId AudioTracks = planControl("AudioTracks");
+inline constexpr ControlId AudioKeep = planControl("AudioKeep");
+inline constexpr ControlId CodecList = planControl("CodecList");
+inline constexpr ControlId AudioKbps = planControl("AudioKbps");
+inline constexpr ControlId SubtitleTracks = planControl("SubtitleTracks");
+inline constexpr ControlId SubtitleKeep = planControl("SubtitleKeep");
+inline constexpr ControlId SubtitleKB = planControl("SubtitleKB");
+inline constexpr ControlId VideoKbps = planControl("VideoKbps");
+inline constexpr ControlId PlanNote = planControl("PlanNote");
+inline constexpr ControlId Fill = planControl("Fill");
+inline constexpr ControlId CopyBtn = planControl("CopyBtn");
+inline constexpr ControlId CopySheetBtn = planControl("CopySheetBtn");
+inline constexpr ControlId UseBtn = planControl("UseBtn");
+inline constexpr ControlId CloseBtn = planControl("CloseBtn");
+} // namespace plan_controls
 
 } // namespace kelm

@@ -26,12 +26,13 @@ enum class ControlKind : std::uint8_t {
     Button,        // push button
     PictureButton, // push button with a picture
     CheckBox,
-    CheckList, // list whose items each carry a check mark
-    ListBox,   // single-selection list
-    Panel,     // static text panel with a bevel (the result panels)
-    Picture,   // decorative picture
-    Bevel,     // framed box
-    Memo,      // read-only text of many lines
+    CheckList,   // list whose items each carry a check mark
+    ListBox,     // single-selection list
+    Panel,       // static text panel with a bevel (the result panels)
+    Picture,     // decorative picture
+    Bevel,       // framed box
+    Memo,        // read-only text of many lines
+    FillPicture, // bars of coloured parts drawn to scale (see window/rules/fillpicture.h)
 };
 
 // A colour of the design: a fixed one, or one of the system's.
@@ -118,7 +119,7 @@ struct ControlDesign {
     int maxWidth = 0;           // a label whose text may not grow past this width
 };
 
-enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet, Search };
+enum class FormKey : std::uint8_t { Main, OkBottom, Dezara, Chooser, Sheet, Search, Plan };
 
 // A control of one form, by its row in the form's table.
 struct ControlId {

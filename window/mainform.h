@@ -96,10 +96,13 @@ inline constexpr auto kRows = std::to_array<ControlDesign>({
     {.name = "res", .kind = K::Panel, .parent = "TabSheet1", .rect = {64, 312, 153, 33},
      .background = colours::kBlack, .textColour = colours::kYellow, .font = fonts::kResult},
     // Ours: the calculation sheet one click from the result, in the room
-    // right of the notice, and a short warning left of the result when the
-    // file would not fit the CDs (the notice below may wrap to three lines).
+    // right of the notice, the plan of the whole film under it, and a short
+    // warning left of the result when the file would not fit the CDs (the
+    // notice below may wrap to three lines).
     {.name = "SheetBtn", .kind = K::Button, .parent = "TabSheet1", .rect = {322, 312, 49, 23},
      .caption = "Sheet", .translatable = true},
+    {.name = "PlanBtn", .kind = K::Button, .parent = "TabSheet1", .rect = {322, 338, 49, 23},
+     .caption = "Plan", .translatable = true},
     {.name = "FitNote", .parent = "TabSheet1", .rect = {0, 322, 62, 13}, .caption = "Too big!",
      .textColour = colours::kRed, .font = fonts::kBold, .translatable = true, .hidden = true},
     {.name = "Label17", .parent = "TabSheet1", .rect = {224, 312, 95, 26},
@@ -268,6 +271,7 @@ inline constexpr ControlId AlgoOptions = mainControl("AlgoOptions");
 inline constexpr ControlId button2 = mainControl("button2");
 inline constexpr ControlId res = mainControl("res");
 inline constexpr ControlId SheetBtn = mainControl("SheetBtn");
+inline constexpr ControlId PlanBtn = mainControl("PlanBtn");
 inline constexpr ControlId FitNote = mainControl("FitNote");
 inline constexpr ControlId TitleNote = mainControl("TitleNote");
 inline constexpr ControlId Label17 = mainControl("Label17");

@@ -20,7 +20,8 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
 
     const FormViews views{frontEnd.createForm(kMainForm), frontEnd.createForm(kChooserForm),
                           frontEnd.createForm(kDezaraForm), frontEnd.createForm(kSheetForm),
-                          frontEnd.createForm(kSearchForm)};
+                          frontEnd.createForm(kSearchForm),
+                          frontEnd.createForm(kPlanForm)};
     int exitCode = 0;
     {
         const ProgramForms forms(views, context);
@@ -29,6 +30,7 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
         // end of this block writes the settings, before the library stops.
         exitCode = frontEnd.runEventLoop();
     }
+    frontEnd.destroyForm(views.plan);
     frontEnd.destroyForm(views.search);
     frontEnd.destroyForm(views.sheet);
     frontEnd.destroyForm(views.dezara);

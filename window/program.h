@@ -3,8 +3,8 @@
 // the DVD library's drive layer starts before any window and stops after the
 // settings are written; the main window is created (its creation steps run,
 // a long start-up search showing its progress window, made before it), then
-// the directory chooser, the Dezara options dialog and the calculation sheet
-// (programforms.h); the event loop runs until the main window closes;
+// the directory chooser, the Dezara options dialog, the calculation sheet and
+// the plan (programforms.h); the event loop runs until the main window closes;
 // the dialogs go, then the main window, whose destruction saves the
 // settings; the drive layer stops last.
 #pragma once

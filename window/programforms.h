@@ -2,12 +2,13 @@
 // The program's forms on their views, made in the start-up order: the
 // progress of a long DVD search (the main window's creation steps may show
 // it), the main window (its creation steps run), then the directory chooser,
-// the Dezara options dialog and the calculation sheet, each attached to the
-// main window. They go in the reverse order: the main window's destruction
-// writes the settings.
+// the Dezara options dialog, the calculation sheet and the plan, each
+// attached to the main window. They go in the reverse order: the main
+// window's destruction writes the settings.
 #pragma once
 
 #include "window/appcontext.h"
+#include "window/calc/plandlg.h"
 #include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dvd/searchdlg.h"
@@ -22,6 +23,7 @@ struct FormViews {
     FormView& dezara;
     FormView& sheet;
     FormView& search;
+    FormView& plan;
 };
 
 struct ProgramForms {
@@ -29,10 +31,12 @@ struct ProgramForms {
         : search(views.search, *context.dialogs, context.searchDlgDelay),
           form(views.main, context, &search), chooser(views.chooser, *context.dialogs),
           dezara(views.dezara, *context.dialogs),
-          sheet(views.sheet, *context.dialogs, *context.clipboard) {
+          sheet(views.sheet, *context.dialogs, *context.clipboard),
+          plan(views.plan, *context.dialogs, *context.clipboard) {
         form.attachOKRightDlg(&chooser);
         form.attachDezaraDlg(&dezara);
         form.attachSheetDlg(&sheet);
+        form.attachPlanDlg(&plan);
     }
     ProgramForms(const ProgramForms&) = delete;
     ProgramForms& operator=(const ProgramForms&) = delete;
@@ -42,6 +46,7 @@ struct ProgramForms {
     TOKRightDlg chooser;
     TDezaraDlg dezara;
     SheetDlg sheet;
+    PlanDlg plan;
 };
 
 } // namespace kelm

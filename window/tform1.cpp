@@ -4,6 +4,7 @@
 #include "core/app/settings.h"
 #include "platform/pathtext.h"
 #include "window/app/settingsbinding.h"
+#include "window/calc/plandlg.h"
 #include "window/calc/sheetdlg.h"
 #include "window/calc/tdezaradlg.h"
 #include "window/dvd/tokrightdlg.h"
@@ -54,6 +55,7 @@ TForm1::TForm1(FormView& view, const AppContext& context, SearchDlg* searchDlg)
           {Label14, EventKind::Click, std::bind_front(&TForm1::Label14Click, this)},
           {Languages, EventKind::Change, std::bind_front(&LanguagePage::LanguagesClick, &language_)},
           {SheetBtn, EventKind::Click, std::bind_front(&TForm1::SheetBtnClick, this)},
+          {PlanBtn, EventKind::Click, std::bind_front(&TForm1::PlanBtnClick, this)},
           {Times, EventKind::Change, std::bind_front(&DvdSource::TimesChange, &dvd_)},
       } {
     view_.setEventHandler(this);
@@ -66,6 +68,14 @@ TForm1::TForm1(FormView& view, const AppContext& context, SearchDlg* searchDlg)
 TForm1::~TForm1() {
     view_.setEventHandler(nullptr);
     runGuarded(*context_.dialogs, [this] { FormDestroy(); });
+}
+
+void TForm1::attachPlanDlg(PlanDlg* dialog) {
+    planDlg_ = dialog;
+    planView_ = dialog != nullptr ? &dialog->view() : nullptr;
+    if (planView_ != nullptr) {
+        applySettings({.plan = planView_}, settings_);
+    }
 }
 
 void TForm1::attachDezaraDlg(TDezaraDlg* dialog) {
@@ -100,6 +110,7 @@ void TForm1::handle(const Event& event) {
         break;
     case EventKind::Click:
     case EventKind::Change:
+    case EventKind::Edit:
     case EventKind::DoubleClick:
     case EventKind::Escape:
     case EventKind::Close:
@@ -143,8 +154,8 @@ void TForm1::FormDestroy() {
 
 namespace {
 
-SettingsHome settingsHome(FormView& view, DvdSource& dvd, LanguagePage& language) {
-    return {&view, [&dvd] { return dvd.StartFolder(); },
+SettingsHome settingsHome(FormView& view, FormView* plan, DvdSource& dvd, LanguagePage& language) {
+    return {&view, plan, [&dvd] { return dvd.StartFolder(); },
             [&dvd](std::string folder) { dvd.setStartFolderFromSettings(std::move(folder)); },
             [&language] { return language.selectedName(); }};
 }
@@ -153,11 +164,11 @@ SettingsHome settingsHome(FormView& view, DvdSource& dvd, LanguagePage& language
 
 void TForm1::loadSettings() {
     const IniFile file(context_.places.settingsFile);
-    const Settings settings =
+    settings_ =
         readSettings(file, dvd_.drives().size(), defaultStartFolder(pathToBytes(context_.homeDir)));
-    applySettings(settingsHome(view_, dvd_, language_), settings);
+    applySettings(settingsHome(view_, planView_, dvd_, language_), settings_);
     calculator_.enableOptionsForMethod();
-    savedLanguage_ = settings.text("Language");
+    savedLanguage_ = settings_.text("Language");
     settingsUnread_ = file.readFailure();
 }
 
@@ -170,7 +181,8 @@ void TForm1::saveSettings() {
     // An installed copy's configuration folder is made at the first save.
     std::filesystem::create_directories(context_.places.settingsFile.parent_path(), ec);
     IniFile file(context_.places.settingsFile);
-    writeSettings(file, collectSettings(settingsHome(view_, dvd_, language_)));
+    writeSettings(file,
+                  collectSettings(settingsHome(view_, planView_, dvd_, language_), settings_));
     try {
         file.updateFile();
     } catch (const FileReadError& e) {
@@ -193,10 +205,15 @@ void TForm1::Label14Click() {
 void TForm1::Timer1Timer() {
     // A running time typed over a title's text is no longer that title.
     runGuarded(*context_.dialogs, [this] { dvd_.followTimesText(); });
-    if (sheetDlg_ != nullptr && sheetDlg_->isOpen()) {
-        return; // what the sheet's Copy put on the clipboard stays there
+    if (copyingDialogOpen()) {
+        return; // what the dialog's Copy put on the clipboard stays there
     }
     calculator_.Timer1Timer();
+}
+
+bool TForm1::copyingDialogOpen() const {
+    return (sheetDlg_ != nullptr && sheetDlg_->isOpen()) ||
+           (planDlg_ != nullptr && planDlg_->isOpen());
 }
 
 std::optional<std::int32_t> TForm1::videoBitrateNow() const {
@@ -211,6 +228,17 @@ void TForm1::SheetBtnClick() {
     if (sheetDlg_ != nullptr) {
         const BitrateInputs in = calculator_.inputs();
         sheetDlg_->show(sheetFor(in, dvd_.frameRateOf(in.times)));
+    }
+}
+
+void TForm1::PlanBtnClick() {
+    if (planDlg_ == nullptr) {
+        return;
+    }
+    const BitrateInputs in = calculator_.inputs();
+    const PlanFilm film{in.times, dvd_.frameRateOf(in.times), dvd_.titleInTimes(), in.audio};
+    if (const std::optional<std::int32_t> used = planDlg_->show(film)) {
+        calculator_.usePlanned(*used, planDlg_->usedTip());
     }
 }
 

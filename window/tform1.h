@@ -8,6 +8,7 @@
 // title store and LastInsertedBitrate.
 #pragma once
 
+#include "core/app/settings.h"
 #include "core/dvd/titleloader.h"
 #include "platform/readfailure.h"
 #include "window/app/languagepage.h"
@@ -28,6 +29,7 @@
 namespace kelm {
 
 class SearchDlg;
+class PlanDlg;
 class SheetDlg;
 class TDezaraDlg;
 class TOKRightDlg;
@@ -52,6 +54,9 @@ public:
     void attachDezaraDlg(TDezaraDlg* dialog);
     void attachOKRightDlg(TOKRightDlg* dialog) { okRightDlg_ = dialog; }
     void attachSheetDlg(SheetDlg* dialog) { sheetDlg_ = dialog; }
+    // The plan dialog gets its saved choices now; its view is read for the
+    // settings at the end, after the dialog itself has gone.
+    void attachPlanDlg(PlanDlg* dialog);
 
     void handle(const Event& event) override;
 
@@ -71,13 +76,17 @@ public:
     void FormActivate();
     // Ours: the calculation sheet of what the calculator holds now.
     void SheetBtnClick();
-    // Ours: an item of `Times` picked; the title note follows it.
+    // Ours: the plan of the whole film the calculator holds; its bitrate
+    // delivered as the result when the user uses it.
+    void PlanBtnClick();
 
 private:
     void FormCreate();
     void FormDestroy();
     void loadSettings();
     void saveSettings();
+    // Something of ours is open whose Copy the clipboard keeps.
+    bool copyingDialogOpen() const;
     void enterPressed(ControlId focused);
     // What the calculator gives for its inputs now; nullopt for nothing.
     std::optional<std::int32_t> videoBitrateNow() const;
@@ -87,6 +96,9 @@ private:
     TDezaraDlg* dezaraDlg_ = nullptr;
     TOKRightDlg* okRightDlg_ = nullptr;
     SheetDlg* sheetDlg_ = nullptr;
+    PlanDlg* planDlg_ = nullptr;
+    FormView* planView_ = nullptr;
+    Settings settings_; // as read at start: a key of a form not made keeps its value
     std::string savedLanguage_;                   // from the settings, for the language steps
     std::optional<FileReadError> settingsUnread_; // the settings file, there but unread
 

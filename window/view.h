@@ -9,6 +9,7 @@
 
 #include "window/form.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ namespace kelm {
 enum class EventKind : std::uint8_t {
     Click,       // a button, a check box or a link label
     Change,      // the selection of a list changed by the user
+    Edit,        // the text of an edit or editable list changed by the user's typing
     DoubleClick, // a row of a list
     Enter,       // Enter pressed in the window; `control` is the focused one
     Escape,      // Escape pressed in a dialog
@@ -37,6 +39,19 @@ class EventHandler {
 public:
     virtual ~EventHandler() = default;
     virtual void handle(const Event& event) = 0;
+};
+
+// What a fill picture shows: a bar for each medium, each a row of parts
+// drawn to one scale for all (window/rules/fillpicture.h).
+struct FillPart {
+    std::int64_t bytes = 0;
+    Colour colour;
+    bool operator==(const FillPart&) const = default;
+};
+struct FillBar {
+    std::vector<FillPart> parts;
+    std::int64_t capacity = 0; // marked where the parts run past it
+    bool operator==(const FillBar&) const = default;
 };
 
 // A text's look where the program changes it at run time.
@@ -105,6 +120,12 @@ public:
     virtual void setToolTip(ControlId control, std::string_view tip) = 0;
     virtual std::string toolTip(ControlId control) const = 0;
     virtual void setTextStyle(ControlId control, const TextStyle& style) = 0;
+
+    // A fill picture's bars, drawn as window/rules/fillpicture.h lays them
+    // out; fill() gives back exactly what was set (none at first). Other
+    // kinds ignore it and give none.
+    virtual void setFill(ControlId control, const std::vector<FillBar>& bars) = 0;
+    virtual std::vector<FillBar> fill(ControlId control) const = 0;
 
     // Design pixels (the screen's scale taken out): a control's width, and
     // a text's width in the control's font.

@@ -29,17 +29,25 @@ enum class SettingKind {
     Boolean,   // "1" checked, "0" not
 };
 
+// The form of the main window, where most keys' controls are.
+inline constexpr std::string_view kMainFormName = "Form1";
+// The plan dialog's, whose choices are kept as well.
+inline constexpr std::string_view kPlanFormName = "PlanDlg";
+
 struct SettingKey {
     std::string_view key;
     SettingKind kind;
     std::string_view firstStart; // the value without a settings file
     std::string_view control;    // where it is read into and written from
     bool writtenLast = false;    // after every other key, and only when it has a value
+    std::string_view form = kMainFormName; // the form the control is on
 };
 
 // In the order the keys are read. "StartDir" starts at the host's default
-// folder (defaultStartFolder), so its row holds none.
-inline constexpr std::array<SettingKey, 15> kSettingKeys{{
+// folder (defaultStartFolder), so its row holds none. The plan's keys are
+// read and written with the others; their first-start values are the
+// dialog's design (an 80-minute CD-R, one part, AVI, no reserve).
+inline constexpr std::array<SettingKey, 20> kSettingKeys{{
     {"AudioBitrate", SettingKind::Text, "96", "audio"},
     {"NumberCDs", SettingKind::Text, "1", "ncd"},
     {"CDsize", SettingKind::Text, "700", "size"},
@@ -55,6 +63,11 @@ inline constexpr std::array<SettingKey, 15> kSettingKeys{{
     {"AutoDir", SettingKind::Boolean, "1", "AutoDir"},
     {"StartDir", SettingKind::Bytes, "", "StartFolder"},
     {"DirLevel", SettingKind::Text, "1", "DirLevel"},
+    {"PlanTarget", SettingKind::ItemIndex, "1", "TargetList", false, kPlanFormName},
+    {"PlanSize", SettingKind::Text, "700", "Size", false, kPlanFormName},
+    {"PlanParts", SettingKind::Text, "1", "Parts", false, kPlanFormName},
+    {"PlanContainer", SettingKind::ItemIndex, "0", "ContainerList", false, kPlanFormName},
+    {"PlanReserve", SettingKind::Text, "", "ReserveText", false, kPlanFormName},
 }};
 
 // "DVDSel" followed by a position of the drive list: that entry's check mark,

@@ -86,6 +86,7 @@ std::int64_t lpcmBytesPerSecond(const LpcmFormat& format) {
 std::int64_t audioPacketBytes(const AudioTrack& track) {
     switch (track.codec) {
     case AudioCodec::Mp3:
+    case AudioCodec::Mp2:
         // 1152 samples at 48 kHz are 24 ms: kbps × 1000 ÷ 8 × 0.024, never padded.
         return std::int64_t{track.kbps} * kMp3FrameSamples * 1000 / 8 / kAudioSampleRate;
     case AudioCodec::Ac3:
@@ -105,6 +106,7 @@ AudioLoad audioLoad(const AudioTrack& track, std::int64_t milliseconds) {
     switch (track.codec) {
     case AudioCodec::Mp3:
     case AudioCodec::Mp3Vbr:
+    case AudioCodec::Mp2:
         samplesPerPacket = kMp3FrameSamples;
         break;
     case AudioCodec::Aac:
@@ -169,6 +171,11 @@ std::optional<std::string> audioTrackProblem(const AudioTrack& track) {
     case AudioCodec::Ac3:
         if (!listed(kAc3Bitrates, track.kbps)) {
             return "AC3 is one of " + list(kAc3Bitrates) + " kbit/s";
+        }
+        break;
+    case AudioCodec::Mp2:
+        if (!listed(kMp2Bitrates, track.kbps)) {
+            return "MPEG audio (MP2) is one of " + list(kMp2Bitrates) + " kbit/s";
         }
         break;
     case AudioCodec::Dts:

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The audio tracks of a planned file: each encoded (MP3 at a constant or an
 // average bitrate, AAC, Vorbis) or kept as the DVD carries it (AC3, DTS,
-// LPCM), with the packets and bytes it puts into a stretch of the film.
+// LPCM, MPEG audio), with the packets and bytes it puts into a stretch of
+// the film.
 //
 // DVD audio is sampled at 48 kHz and an encoder keeps that rate, so every
 // packet count is taken at 48 kHz (LPCM at its own rate).
@@ -15,7 +16,7 @@
 
 namespace kelm {
 
-enum class AudioCodec { Mp3, Mp3Vbr, Aac, Vorbis, Ac3, Dts, Lpcm };
+enum class AudioCodec { Mp3, Mp3Vbr, Aac, Vorbis, Ac3, Dts, Lpcm, Mp2 };
 
 struct AudioCodecInfo {
     AudioCodec codec;
@@ -27,7 +28,7 @@ struct AudioCodecInfo {
     bool fixedPacketSize;
 };
 
-inline constexpr std::array<AudioCodecInfo, 7> kAudioCodecs{{
+inline constexpr std::array<AudioCodecInfo, 8> kAudioCodecs{{
     {AudioCodec::Mp3, "mp3", "MP3 (constant bitrate)", false, true},
     {AudioCodec::Mp3Vbr, "mp3vbr", "MP3 (variable bitrate, the average)", false, false},
     {AudioCodec::Aac, "aac", "AAC-LC", false, false},
@@ -35,6 +36,7 @@ inline constexpr std::array<AudioCodecInfo, 7> kAudioCodecs{{
     {AudioCodec::Ac3, "ac3", "AC3 as on the disc", true, true},
     {AudioCodec::Dts, "dts", "DTS as on the disc", true, true},
     {AudioCodec::Lpcm, "lpcm", "LPCM as on the disc", true, true},
+    {AudioCodec::Mp2, "mp2", "MPEG audio (MP2) as on the disc", true, true},
 }};
 
 const AudioCodecInfo& audioCodecInfo(AudioCodec codec);
@@ -47,6 +49,10 @@ inline constexpr std::array<std::int32_t, 19> kAc3Bitrates{
 // MPEG-1 Layer III bitrates, in kbit/s.
 inline constexpr std::array<std::int32_t, 14> kMp3Bitrates{32,  40,  48,  56,  64,  80,  96,
                                                            112, 128, 160, 192, 224, 256, 320};
+// MPEG-1 Layer II bitrates, in kbit/s: a DVD's MPEG audio (frames of 1152
+// samples, as MP3's).
+inline constexpr std::array<std::int32_t, 14> kMp2Bitrates{32,  48,  56,  64,  80,  96,  112,
+                                                           128, 160, 192, 224, 256, 320, 384};
 // A DVD's DTS comes at two rates; its frames of 512 samples hold 1006 and
 // 2013 bytes, so "768" and "1536" carry 754.5 and 1509.75 kbit/s.
 struct DtsRate {
@@ -96,7 +102,7 @@ inline constexpr std::int64_t kLpcmPacketBytes = 2000;
 std::optional<std::string> audioTrackProblem(const AudioTrack& track);
 
 // "mp3:128", "mp3vbr:160", "aac:96", "vorbis:128", "ac3:448", "dts:1536",
-// "lpcm:2:48000:16" (channels, rate, bits). nullopt when the text is none of
+// "mp2:224", "lpcm:2:48000:16" (channels, rate, bits). nullopt when the text is none of
 // these; a well-formed text whose values cannot be gives its problem.
 struct ParsedAudioTrack {
     std::optional<AudioTrack> track;

@@ -46,6 +46,7 @@ std::string audioOptions(const AudioTrack& track, std::size_t index) {
         return " -c:a:" + k + " libvorbis" + rate;
     case AudioCodec::Ac3:
     case AudioCodec::Dts:
+    case AudioCodec::Mp2:
         return " -c:a:" + k + " copy";
     case AudioCodec::Lpcm:
         return " -c:a:" + k + (track.lpcm.bits > 16 ? " pcm_s24le" : " pcm_s16le");

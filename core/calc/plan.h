@@ -28,6 +28,9 @@ struct SubtitleTrack {
     bool operator==(const SubtitleTrack&) const = default;
 };
 
+// A subtitle track's size is given in KB of this many bytes.
+inline constexpr std::int64_t kSubtitleKbBytes = 1000;
+
 // A subtitle track's events, for the blocks and cue points a container
 // keeps for each: at most one a second, and one for each 30 bytes (an SRT
 // event with its number and times takes more).

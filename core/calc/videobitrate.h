@@ -30,6 +30,7 @@ struct DezaraOptions {
     int formatScreen = 0; // kScreenFormats: "1:1"
     int movIndex = 2;     // kFiveSteps, "1" high movement .. "5" low: "3"
     int brightness = 2;   // kFiveSteps, "1" dark .. "5" light: "3"
+    bool operator==(const DezaraOptions&) const = default;
 };
 
 // The calculator's controls as texts and item indices (first-start values:
@@ -43,6 +44,7 @@ struct BitrateInputs {
     std::string osx;    // the frame-size page's display width
     std::string pg;     // and percentage
     DezaraOptions options;
+    bool operator==(const BitrateInputs&) const = default;
 };
 
 // The converted fields, named so that no two can change places.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/dvd/titlepick.h"
+#include "core/dvd/titleset.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,9 +24,13 @@ public:
                                                               const TitleRef& title) const = 0;
 };
 
-// The chapter source of this program. The title loader reads the titles'
-// running times only, so it has no chapter data yet.
+// The chapter source of this program: the reader of what a title set holds
+// (core/dvd/titleset.h), the title sets at the path taken as the title list
+// takes them and the title's chain in its file's order.
 const ChapterSource& discChapters();
+
+// The playing times of a chain's chapters, in seconds.
+std::vector<double> chapterSeconds(const ProgramChain& chain);
 
 // "A-B" (chapters A to B, from 1) or "A" (that chapter alone).
 struct ChapterRange {
@@ -38,5 +43,18 @@ std::optional<ChapterRange> parseChapterRange(std::string_view text);
 // nullopt when the title has fewer chapters than `last`.
 std::optional<std::int64_t> chapterMilliseconds(const std::vector<double>& chapters,
                                                 const ChapterRange& range);
+
+// The running time of the chapters a range's text names, or why there is
+// none ("is not a range of chapters A-B (from 1)", "names chapters the
+// title does not have (it has 3)"), to follow the quoted text.
+struct ChapterTime {
+    std::optional<std::int64_t> milliseconds;
+    std::string problem;
+};
+ChapterTime chapterTime(std::string_view range, const std::vector<double>& chapters);
+
+// Where a plan's running time comes from, as its sheet says it, for the
+// chapters `range` of the title `where`.
+std::string chapterTimeSource(std::string_view range, const std::string& where);
 
 } // namespace kelm

@@ -29,14 +29,15 @@ TitleList::Loaded TitleList::add(std::vector<IfoTitles> sets,
     // All the titles of the load go in at once, in one merge (one merge a
     // title set made a load of many sets cost their number times the list).
     std::vector<std::string> texts;
-    std::vector<std::string> added;
+    std::vector<TitleDetails> added;
     for (std::size_t s = 0; s < sets.size(); ++s) {
         IfoTitles& titles = sets[s];
         rates_.add(titles);
         const TitleSetInfo* info = paired && details[s].info ? &*details[s].info : nullptr;
         for (std::size_t t = 0; t < titles.texts.size(); ++t) {
-            added.push_back(info != nullptr && t < info->chains.size() ? titleDetails(*info, t)
-                                                                        : std::string());
+            added.push_back(info != nullptr && t < info->chains.size()
+                                ? TitleDetails{titleDetails(*info, t), titleContents(*info, t)}
+                                : TitleDetails{});
         }
         texts.insert(texts.end(), std::make_move_iterator(titles.texts.begin()),
                      std::make_move_iterator(titles.texts.end()));
@@ -65,8 +66,17 @@ template <typename Read> std::vector<TitleSetFile> TitleList::detailsFrom(Read&&
 const std::string& TitleList::detailsOf(int index) const {
     static const std::string none;
     return index >= 0 && static_cast<std::size_t>(index) < details_.size()
-               ? details_[static_cast<std::size_t>(index)]
+               ? details_[static_cast<std::size_t>(index)].text
                : none;
+}
+
+const TitleContents* TitleList::contentsOf(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= details_.size()) {
+        return nullptr;
+    }
+    const std::optional<TitleContents>& contents =
+        details_[static_cast<std::size_t>(index)].contents;
+    return contents ? &*contents : nullptr;
 }
 
 TitleList::Loaded TitleList::loadFile(const std::filesystem::path& file, bool clear) {

@@ -3,10 +3,11 @@
 // (see core/dvd/titles.h), which one is selected, the picture size the last
 // load found, each title's frame rate, and the title store of the file
 // loaded last, and when asked the details of each title (its chapters,
-// aspect and audio tracks). The window shows it in `Times`; the command line
-// prints it.
+// aspect and audio tracks, and what it carries for a plan). The window shows
+// it in `Times`; the command line prints it.
 #pragma once
 
+#include "core/dvd/titlecontents.h"
 #include "core/dvd/titleloader.h"
 #include "core/dvd/titlerates.h"
 #include "core/dvd/titlesetfiles.h"
@@ -50,6 +51,9 @@ public:
     // The details of item `index` ("3 chapters, 16:9, 2 audio: en AC3 5.1");
     // empty when they were not read, or its title set is damaged.
     const std::string& detailsOf(int index) const;
+    // What item `index` carries (its streams and chapters); null when its
+    // details were not read.
+    const TitleContents* contentsOf(int index) const;
     const TitleStore& store() const { return store_; }
     // The frame rate of a running-time text, and where it came from.
     FrameRateChoice frameRateOf(std::string_view runningTime) const {
@@ -64,7 +68,11 @@ private:
 
     bool readDetails_ = false;
     std::vector<std::string> items_;
-    std::vector<std::string> details_; // beside items_
+    struct TitleDetails {
+        std::string text;
+        std::optional<TitleContents> contents;
+    };
+    std::vector<TitleDetails> details_; // beside items_
     TitleFrameRates rates_;
     TitleStore store_;
 };

@@ -45,6 +45,15 @@ std::optional<std::int64_t> titleMilliseconds(const std::string& text) {
     return (runningSeconds(*t) + 1) * 1000;
 }
 
+std::string titleTimeSource(const std::string& where) {
+    return where + ", its whole seconds and 1 s for the frames its text leaves out";
+}
+
+std::string typedTimeSource(const RunningTime& time) {
+    return "typed: " + std::to_string(time.hours) + "h " + std::to_string(time.minutes) + "m " +
+           std::to_string(time.seconds) + "s";
+}
+
 FrameRateChoice titleFrameRate(const DiscTitle& title) {
     if (title.rate) {
         return {*title.rate, FrameRateSource::TitleFile};

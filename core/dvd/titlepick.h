@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calc/framerate.h"
+#include "core/calc/runningtime.h"
 #include "core/dvd/titleloader.h"
 
 #include <cstddef>
@@ -43,6 +44,11 @@ std::vector<DiscTitle> listedTitles(const std::vector<IfoTitles>& sets);
 // leaves out (less than a second; counted whole so the plan never counts
 // too little). nullopt for a text without a running time.
 std::optional<std::int64_t> titleMilliseconds(const std::string& text);
+
+// Where a plan's running time comes from, as its sheet says it: the title
+// `where`, counted as titleMilliseconds counts it; a running time typed.
+std::string titleTimeSource(const std::string& where);
+std::string typedTimeSource(const RunningTime& time);
 
 // Its frame rate and where it came from.
 FrameRateChoice titleFrameRate(const DiscTitle& title);

@@ -4,7 +4,9 @@
 // texts kept side by side with the newest last.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +27,36 @@ void insertTitles(std::vector<std::string>& items, std::vector<std::string> text
 
 // The same, with a value kept beside each item: `values` beside `items`,
 // `added` beside `texts` (as many of each).
-void insertTitles(std::vector<std::string>& items, std::vector<std::string>& values,
-                  std::vector<std::string> texts, std::vector<std::string> added);
+template <typename Value>
+void insertTitles(std::vector<std::string>& items, std::vector<Value>& values,
+                  std::vector<std::string> texts, std::vector<Value> added) {
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&texts](std::size_t a, std::size_t b) {
+        return titleTextLess(texts[a], texts[b]);
+    });
+    std::vector<std::string> mergedItems;
+    std::vector<Value> mergedValues;
+    mergedItems.reserve(items.size() + texts.size());
+    mergedValues.reserve(items.size() + texts.size());
+    std::size_t old = 0;
+    for (const std::size_t next : order) {
+        // An equal text goes after the items already there.
+        while (old < items.size() && !titleTextLess(texts[next], items[old])) {
+            mergedItems.push_back(std::move(items[old]));
+            mergedValues.push_back(std::move(values[old]));
+            ++old;
+        }
+        mergedItems.push_back(std::move(texts[next]));
+        mergedValues.push_back(std::move(added[next]));
+    }
+    for (; old < items.size(); ++old) {
+        mergedItems.push_back(std::move(items[old]));
+        mergedValues.push_back(std::move(values[old]));
+    }
+    items = std::move(mergedItems);
+    values = std::move(mergedValues);
+}
 
 struct PictureSize {
     std::int32_t width = 0;

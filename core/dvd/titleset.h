@@ -78,6 +78,7 @@ struct AudioStream {
     int lpcmBits = 0;       // LPCM: 16, 20 or 24; 0 for the others
     std::string language;   // two lower-case letters (ISO 639), or empty
     AudioKind kind = AudioKind::Unspecified;
+    bool operator==(const AudioStream&) const = default;
 };
 
 // The code extension of a subpicture stream.
@@ -99,6 +100,7 @@ enum class SubtitleKind : std::uint8_t {
 struct SubpictureStream {
     std::string language; // two lower-case letters, or empty
     SubtitleKind kind = SubtitleKind::Unspecified;
+    bool operator==(const SubpictureStream&) const = default;
 };
 
 // A chapter (program): its cells, 1-based and inclusive, and its playing

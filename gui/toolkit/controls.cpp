@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/toolkit/controls.h"
 
+#include "gui/toolkit/fillpicture.h"
 #include "gui/toolkit/listbox.h"
 #include "gui/toolkit/pictures.h"
 #include "window/rules/fontfaces.h"
@@ -253,6 +254,11 @@ QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
         applyLook(memo, design);
         memo->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
         return memo;
+    }
+    case ControlKind::FillPicture: {
+        auto* picture = new FillPicture(parent);
+        picture->setGeometry(design.rect.x, design.rect.y, design.rect.width, design.rect.height);
+        return picture;
     }
     case ControlKind::Bevel: {
         auto* bevel = new QFrame(parent);

@@ -2,6 +2,7 @@
 #include "gui/toolkit/qtformview.h"
 
 #include "gui/toolkit/controls.h"
+#include "gui/toolkit/fillpicture.h"
 #include "gui/toolkit/listbox.h"
 #include "window/rules/captionfit.h"
 #include "window/rules/keys.h"
@@ -237,6 +238,17 @@ void QtFormView::connectEvents(ControlId control) {
         // activated: changes made by the user only.
         connect(static_cast<QComboBox*>(w), &QComboBox::activated, this, [this, control] {
             raise({EventKind::Change, control});
+        });
+        if (auto* edit = static_cast<QComboBox*>(w)->lineEdit()) {
+            // textEdited: the user's typing only, a key at a time.
+            connect(edit, &QLineEdit::textEdited, this, [this, control] {
+                raise({EventKind::Edit, control});
+            });
+        }
+        break;
+    case ControlKind::Edit:
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this, [this, control] {
+            raise({EventKind::Edit, control});
         });
         break;
     case ControlKind::ListBox:
@@ -487,6 +499,17 @@ void QtFormView::setTextStyle(ControlId control, const TextStyle& style) {
     font.setBold(style.bold);
     w->setFont(font);
     designFonts_.at(control.index).setBold(style.bold); // captions are fitted in it from now on
+}
+
+void QtFormView::setFill(ControlId control, const std::vector<FillBar>& bars) {
+    if (auto* picture = qobject_cast<FillPicture*>(widget(control))) {
+        picture->setBars(bars);
+    }
+}
+
+std::vector<FillBar> QtFormView::fill(ControlId control) const {
+    const auto* picture = qobject_cast<const FillPicture*>(widget(control));
+    return picture != nullptr ? picture->bars() : std::vector<FillBar>{};
 }
 
 int QtFormView::width(ControlId control) const {

@@ -60,6 +60,8 @@ public:
     void setToolTip(ControlId control, std::string_view tip) override;
     std::string toolTip(ControlId control) const override;
     void setTextStyle(ControlId control, const TextStyle& style) override;
+    void setFill(ControlId control, const std::vector<FillBar>& bars) override;
+    std::vector<FillBar> fill(ControlId control) const override;
     int width(ControlId control) const override;
     int textWidth(ControlId control, std::string_view text) const override;
     void startTimer(int intervalMs) override;

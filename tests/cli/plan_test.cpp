@@ -175,7 +175,7 @@ TEST(CliPlan, WhatMakesNoPlan) {
          "names no title: the path has 4"},
         {{"--title", kDvd + "dvd1", "--chapters", "1-3", "--target", "cd700", "--container", "avi"},
          1,
-         "--chapters: needs the disc's chapter data"},
+         "--chapters: '1-3' names chapters the title does not have (it has 1)"},
         {{"--title", kDvd + "dvd1", "--chapters", "3-1", "--target", "cd700", "--container", "avi"},
          1,
          "--chapters: '3-1' is not a range of chapters"},
@@ -188,6 +188,21 @@ TEST(CliPlan, WhatMakesNoPlan) {
         EXPECT_EQ(run.out, "") << c.says;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
+}
+
+TEST(CliPlan, ChaptersOfATitleFromItsTitleSet) {
+    // shadok1's 2h 03m 55s title (the last listed): chapters 1 to 3 play
+    // 166.32 + 128.88 + 135.2 s, 430.4 s of 25 frames each.
+    const auto run = cli({"--title", kDvd + "shadok1", "--chapters", "1-3", "--target", "cd700",
+                          "--container", "avi", "--audio", "lpcm:2:48000:16", "--sheet"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lineWith(run.out, "frames: "), "frames: 10760");
+    EXPECT_NE(run.out.find("chapters 1-3 of title 9 of "), std::string::npos) << run.out;
+    // The same chapters as one: the whole of chapter 2.
+    const auto one = cli({"--title", kDvd + "shadok1:9", "--chapters", "2", "--target", "cd700",
+                          "--container", "avi", "--sheet"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(lineWith(one.out, "frames: "), "frames: 3222");
 }
 
 class CliPlanFiles : public test::TempFolderTest {};

@@ -209,6 +209,13 @@ TEST(Plan, InputsThatMakeNoPlan) {
              return in;
          }(),
          "MP4 does not carry LPCM"},
+        {"a DVD's MPEG audio in Ogg",
+         [] {
+             auto in = film(Container::Ogg, "cd700", 1);
+             in.audio = {track("mp2:224")};
+             return in;
+         }(),
+         "Ogg does not carry MPEG audio (MP2) as on the disc"},
         {"an AC3 rate no AC3 has",
          [] {
              auto in = film(Container::Matroska, "cd700", 1);
@@ -248,6 +255,8 @@ TEST(AudioTracks, PacketsAndBytesOfASecond) {
         {"ac3:192", 32, 32 * 768},
         {"dts:1536", 94, 94 * 2013}, // 93.75 frames of 512 samples
         {"dts:768", 94, 94 * 1006},
+        {"mp2:224", 42, 42 * 672}, // a DVD's MPEG audio: MP3's frames, 3 bytes a kbit/s
+        {"mp2:384", 42, 42 * 1152},
         {"lpcm:2:48000:16", 96, 192'000},    // a packet each 2000 bytes
         {"lpcm:6:96000:20", 864, 1'728'000}, // 20 bits take 3 bytes
     };
@@ -265,8 +274,8 @@ TEST(AudioTracks, TextsThatAreNoTrackAndTracksThatCannotBe) {
         EXPECT_FALSE(p.track) << text;
         EXPECT_TRUE(p.problem.empty()) << text;
     }
-    for (const char* text : {"mp3:129", "mp3vbr:400", "ac3:450", "dts:1509", "aac:0",
-                             "lpcm:9:48000:16", "lpcm:2:44100:16", "lpcm:2:48000:8"}) {
+    for (const char* text : {"mp3:129", "mp3vbr:400", "ac3:450", "dts:1509", "aac:0", "mp2:40",
+                             "mp2:448", "lpcm:9:48000:16", "lpcm:2:44100:16", "lpcm:2:48000:8"}) {
         const ParsedAudioTrack p = parseAudioTrack(text);
         EXPECT_FALSE(p.track) << text;
         EXPECT_FALSE(p.problem.empty()) << text;
@@ -353,9 +362,14 @@ TEST(HandOff, FfmpegLinesCarryTheBitrateTracksAndParts) {
     EXPECT_NE(lines[3].find("-map 0:s:1 "), std::string::npos) << lines[3];
     EXPECT_TRUE(lines[3].ends_with("-f matroska film.part2.mkv")) << lines[3];
 
-    const std::string avi = ffmpegLines(makePlan(film(Container::Avi, "cd700", 1)))[1];
+    PlanInputs aviIn = film(Container::Avi, "cd700", 1);
+    aviIn.audio.push_back(track("mp2:224"));
+    const std::string avi = ffmpegLines(makePlan(aviIn))[1];
     EXPECT_NE(avi.find("-c:v libxvid"), std::string::npos) << avi;
-    EXPECT_NE(avi.find("-c:a:0 libmp3lame -b:a:0 128k -f avi film.avi"), std::string::npos) << avi;
+    // A DVD's MPEG audio is copied as the disc carries it.
+    EXPECT_NE(avi.find("-c:a:0 libmp3lame -b:a:0 128k -c:a:1 copy -f avi film.avi"),
+              std::string::npos)
+        << avi;
 }
 
 TEST(HandOff, XvidsDesiredSizeIncludesItsTwentyFourBytesAFrame) {

@@ -55,7 +55,8 @@ TEST_F(SettingsFile, FirstStartGivesTheDefaultsAndWritesEveryKeyInOrder) {
               "MovieTimeAlgorithm=0\r\nOutputScreenX=800\r\nOutputScreenY=600\r\n"
               "Percentual=75\r\nScreenSizeAlgorithm=0\r\nAutoCalc=1\r\nAutoInsert=1\r\n"
               "AutoDVD=1\r\nAutoDir=1\r\nStartDir=/home/user/\r\nDirLevel=1\r\n"
-              "DVDSel0=1\r\nDVDSel1=1\r\n");
+              "PlanTarget=1\r\nPlanSize=700\r\nPlanParts=1\r\nPlanContainer=0\r\n"
+              "PlanReserve=\r\nDVDSel0=1\r\nDVDSel1=1\r\n");
 }
 
 TEST_F(SettingsFile, SavedValuesComeBack) {
@@ -103,7 +104,7 @@ TEST(SettingsTable, EveryRowHasAValueOfItsKind) {
         }
         EXPECT_EQ(settingIndex(row.key), i);
     }
-    EXPECT_EQ(kSettingKeys.back().key, "DirLevel");
+    EXPECT_EQ(kSettingKeys.back().key, "PlanReserve");
 }
 
 // Files as people have them: written by hand or by older copies in

@@ -5,6 +5,8 @@
 #include "core/dvd/titlelist.h"
 #include "core/dvd/titlepick.h"
 #include "platform/pathtext.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/testhost.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +53,33 @@ TEST(Chapters, RangesAndTheirTimes) {
     EXPECT_EQ(chapterMilliseconds(chapters, {2, 3}), 100'540);
     EXPECT_EQ(chapterMilliseconds(chapters, {1, 1}), 312'500);
     EXPECT_EQ(chapterMilliseconds(chapters, {2, 4}), std::nullopt);
-    // No reader of chapters yet: the disc's source has none.
-    EXPECT_EQ(discChapters().chapterSeconds(kDvd + "dvd1", {0, 0}), std::nullopt);
+}
+
+TEST(Chapters, ATitlesChaptersFromItsTitleSet) {
+    // shadok1's long title, the last in the list, is the 8th title set's
+    // chain: 2h 03m 55.96s in 52 chapters, the first three of 166.32,
+    // 128.88 and 135.2 s (lsdvd says the same).
+    const std::vector<DiscTitle> titles = listedTitles(loadTitlesAt(kDvd + "shadok1"));
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.back().ref, (TitleRef{7, 0}));
+    const auto chapters = discChapters().chapterSeconds(kDvd + "shadok1", titles.back().ref);
+    ASSERT_TRUE(chapters.has_value());
+    EXPECT_EQ(chapters->size(), 52u);
+    EXPECT_EQ(chapterMilliseconds(*chapters, {1, 3}), 430'400);
+    EXPECT_EQ(chapterMilliseconds(*chapters, {1, 52}), 7'435'960);
+    // dvd1's 12 s title, from a file of the folder given as a DVD's own.
+    EXPECT_EQ(discChapters().chapterSeconds(kDvd + "dvd1", {1, 0}), std::vector<double>{12.0});
+    EXPECT_EQ(discChapters().chapterSeconds(kDvd + "dvd1", {1, 1}), std::nullopt);
+    EXPECT_EQ(discChapters().chapterSeconds(kDvd + "dvd1", {2, 0}), std::nullopt);
+
+    // A title set cut short cannot be read: no chapters, where its titles
+    // list as before (their texts come from the other reader).
+    const std::filesystem::path top = test::uniqueTempFolder();
+    const std::string folder = test::putDisc(top / "disc", "dvd1");
+    std::filesystem::resize_file(top / "disc" / "VTS_02_0.IFO", 0x300);
+    EXPECT_EQ(discChapters().chapterSeconds(folder, {1, 0}), std::nullopt);
+    EXPECT_TRUE(discChapters().chapterSeconds(folder, {0, 0}).has_value());
+    test::removeTestTree(top);
 }
 
 } // namespace

@@ -102,7 +102,8 @@ private slots:
                                    "/home/someone/Videos/" + std::string(200, 'W') + "/VIDEO_TS/",
                                    search.width(search_controls::SearchedFolder)));
         for (auto* dialog : {window->dezaraDialog.get(), window->chooserDialog.get(),
-                             window->sheetDialog.get(), window->searchDialog.get()}) {
+                             window->sheetDialog.get(), window->searchDialog.get(),
+                             window->planDialog.get()}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             checkForm(dialog, dialog->view().design());

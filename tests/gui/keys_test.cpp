@@ -5,6 +5,9 @@
 // stopping a long start-up search.
 #include "support.h"
 
+#include "core/calc/plan.h"
+#include "core/dvd/titlepick.h"
+#include "gui/toolkit/fillpicture.h"
 #include "tests/data/bitratecases.h"
 #include "tests/support/heldsearch.h"
 #include "window/rules/keys.h"
@@ -253,6 +256,68 @@ private slots:
         QCOMPARE(host->clipboard.text, std::string("749"));
         QVERIFY(!the("FitNote")->isHidden());
         QVERIFY(the("res")->toolTip().contains(QStringLiteral("would not fit")));
+    }
+
+    // A title loaded, the Plan dialog opened with the keyboard, a track
+    // unticked, a DVD+R, Matroska, two parts, then a size typed a key at a
+    // time: the bitrate and the picture follow each, as the core plans the
+    // same choices; Enter uses it.
+    void thePlanWithKeysAsANewUserMeetsIt() {
+        window->forms->form.LoadIfoFile(
+            std::filesystem::path(KELM_TEST_DATA) / "dvd/shadok1/VIDEO_TS/VTS_08_0.IFO", true);
+        PlanInputs in;
+        in.milliseconds = *titleMilliseconds("2h 03m 55s");
+        in.target = presetTarget(*mediumPreset("cd700"));
+        const auto planned = [&in] { return QString::number(makePlan(in).videoKbps); };
+        QStringList shown;
+        QStringList expected;
+        std::size_t bars = 0;
+        host->dialogs.answers.push_back([&](QDialog& d) {
+            auto* kbps = control<QLabel>(&d, "VideoKbps");
+            shown << kbps->text(); // two hours of LPCM fill no CD-R
+            expected << QString();
+            auto* tracks = control<QListWidget>(&d, "AudioTracks");
+            tracks->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(tracks, Qt::Key_Tab); // to the track's tick
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            shown << kbps->text();
+            expected << planned();
+            pickWithKeys(control<QComboBox>(&d, "TargetList"), 5);
+            in.target = presetTarget(*mediumPreset("dvd+r"));
+            shown << kbps->text();
+            expected << planned();
+            pickWithKeys(control<QComboBox>(&d, "ContainerList"), 2);
+            in.container = Container::Matroska;
+            shown << kbps->text();
+            expected << planned();
+            typeInto(control(&d, "Parts"), "2");
+            in.parts = 2;
+            shown << kbps->text();
+            expected << planned();
+            bars = control<FillPicture>(&d, "Fill")->bars().size();
+            // A size in MB, a key at a time.
+            pickWithKeys(control<QComboBox>(&d, "TargetList"), 9);
+            typeInto(control(&d, "Size"), "");
+            for (const char* size : {"4", "47", "470", "4700"}) {
+                QTest::keyClick(QApplication::focusWidget(), size[std::strlen(size) - 1]);
+                in.target = *parseTarget(std::string(size) + "MB").target;
+                const Plan plan = makePlan(in);
+                shown << kbps->text();
+                expected << (plan.noBitrate ? QString() : QString::number(plan.videoKbps));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Use
+        });
+        the("PlanBtn")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(the("PlanBtn"), Qt::Key_Space);
+        QVERIFY(host->dialogs.answers.empty());
+        QCOMPARE(shown, expected);
+        QCOMPARE(bars, std::size_t{2});
+        QVERIFY(!window->planDialog->isVisible());
+        QCOMPARE(res(), expected.back());
+        QCOMPARE(QString::fromStdString(host->clipboard.text), expected.back());
+        // It stays while the inputs do.
+        window->forms->form.Timer1Timer();
+        QCOMPARE(res(), expected.back());
     }
 
     void enterOnAnotherPageDoesNotCalculate() {

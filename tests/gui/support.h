@@ -114,12 +114,14 @@ struct QtWindow {
     std::unique_ptr<FormDialog> dezaraDialog = std::make_unique<FormDialog>(kDezaraForm);
     std::unique_ptr<FormDialog> sheetDialog = std::make_unique<FormDialog>(kSheetForm);
     std::unique_ptr<FormDialog> searchDialog = std::make_unique<FormDialog>(kSearchForm);
+    std::unique_ptr<FormDialog> planDialog = std::make_unique<FormDialog>(kPlanForm);
     std::unique_ptr<ProgramForms> forms;
 
     explicit QtWindow(const AppContext& context)
         : forms(std::make_unique<ProgramForms>(FormViews{main->view(), chooserDialog->view(),
                                                          dezaraDialog->view(), sheetDialog->view(),
-                                                         searchDialog->view()},
+                                                         searchDialog->view(),
+                                                         planDialog->view()},
                                                context)) {
         if (auto* timer = main->view().findChild<QTimer*>(QStringLiteral("Timer1"))) {
             timer->stop();

@@ -2,9 +2,9 @@
 // The container models against the muxers people use. Streams of known
 // packets are made at test time with Debian's ffmpeg (tiny noisy pictures at
 // a film's bitrate, MP3 at a constant and a variable bitrate, AC3, AAC,
-// Vorbis, a subtitle track), muxed by ffmpeg into AVI, Matroska, MP4 and Ogg
-// and by mkvmerge into Matroska, at 25 and 29.97 frames a second and
-// several lengths. A file's container bytes are its size less its packets
+// Vorbis, a DVD's MPEG audio (MP2), a subtitle track), muxed by ffmpeg into
+// AVI, Matroska, MP4 and Ogg and by mkvmerge into Matroska, at 25 and 29.97
+// frames a second and several lengths. A file's container bytes are its size less its packets
 // (ffprobe -show_packets). The plan's count for the same running time and
 // tracks must never be fewer than the largest any muxer wrote, nor more
 // than 0.3 % of the file above it. Each case prints a line of the table the
@@ -53,7 +53,7 @@ const Point kPoints[] = {
 };
 
 // The audio tracks every source takes, in this order, from one file.
-enum AudioSource { kMp3 = 0, kMp3Vbr, kAc3, kAac, kVorbis };
+enum AudioSource { kMp3 = 0, kMp3Vbr, kAc3, kAac, kVorbis, kMp2 };
 
 struct Track {
     AudioCodec codec;
@@ -62,7 +62,7 @@ struct Track {
 const std::map<AudioSource, Track> kTracks{
     {kMp3, {AudioCodec::Mp3, 128}},     {kMp3Vbr, {AudioCodec::Mp3Vbr, 0}},
     {kAc3, {AudioCodec::Ac3, 448}},     {kAac, {AudioCodec::Aac, 0}},
-    {kVorbis, {AudioCodec::Vorbis, 0}},
+    {kVorbis, {AudioCodec::Vorbis, 0}}, {kMp2, {AudioCodec::Mp2, 224}},
 };
 
 struct Config {
@@ -125,6 +125,8 @@ protected:
                              "0",
                              "-map",
                              "0",
+                             "-map",
+                             "0",
                              "-c:a:0",
                              "libmp3lame",
                              "-b:a:0",
@@ -145,6 +147,10 @@ protected:
                              "libvorbis",
                              "-b:a:4",
                              "128k",
+                             "-c:a:5",
+                             "mp2",
+                             "-b:a:5",
+                             "224k",
                              path("audio.nut")}));
     }
 
@@ -296,15 +302,16 @@ protected:
 TEST_F(Muxers, AviByFfmpeg) {
     makeAudio();
     makeSource("src.avi", {"-c:v", "libxvid", "-b:v", "1000k", "-g", "250"}, "160x120",
-               {kMp3, kMp3Vbr, kAc3});
+               {kMp3, kMp3Vbr, kAc3, kMp2});
     const std::vector<Config> configs{
         {"MP3 128", {kMp3}, false},
         {"MP3 VBR", {kMp3Vbr}, false},
         {"AC3 448", {kAc3}, false},
         {"MP3 128 + AC3 448", {kMp3, kAc3}, false},
+        {"MP2 224", {kMp2}, false},
     };
-    // The source's audio streams: 1 MP3, 2 MP3 VBR, 3 AC3.
-    const std::map<AudioSource, int> index{{kMp3, 1}, {kMp3Vbr, 2}, {kAc3, 3}};
+    // The source's audio streams: 1 MP3, 2 MP3 VBR, 3 AC3, 4 MP2.
+    const std::map<AudioSource, int> index{{kMp3, 1}, {kMp3Vbr, 2}, {kAc3, 3}, {kMp2, 4}};
     for (const Point& point : kPoints) {
         const std::string source = path(sourceName("src.avi", point.rateName));
         for (const Config& config : configs) {
@@ -326,18 +333,21 @@ TEST_F(Muxers, MatroskaByFfmpegAndMkvmergeAndMp4ByFfmpeg) {
     makeSource("src.mp4",
                {"-c:v", "libx264", "-preset", "ultrafast", "-x264-params",
                 "bframes=3:keyint=250:scenecut=0", "-b:v", "1000k"},
-               "160x120", {kMp3, kMp3Vbr, kAc3, kAac});
-    // The source's audio streams: 1 MP3, 2 MP3 VBR, 3 AC3, 4 AAC.
-    const std::map<AudioSource, int> index{{kMp3, 1}, {kMp3Vbr, 2}, {kAc3, 3}, {kAac, 4}};
+               "160x120", {kMp3, kMp3Vbr, kAc3, kAac, kMp2});
+    // The source's audio streams: 1 MP3, 2 MP3 VBR, 3 AC3, 4 AAC, 5 MP2.
+    const std::map<AudioSource, int> index{
+        {kMp3, 1}, {kMp3Vbr, 2}, {kAc3, 3}, {kAac, 4}, {kMp2, 5}};
     const std::vector<Config> matroska{
         {"MP3 128", {kMp3}, false},
         {"AC3 448", {kAc3}, false},
+        {"MP2 224", {kMp2}, false},
         {"MP3 VBR + AAC + subtitles", {kMp3Vbr, kAac}, true},
         {"AC3 448 + MP3 128 + subtitles", {kAc3, kMp3}, true},
     };
     const std::vector<Config> mp4{
         {"MP3 128", {kMp3}, false},
         {"AC3 448", {kAc3}, false},
+        {"MP2 224", {kMp2}, false},
         {"AAC + AC3 448 + subtitles", {kAac, kAc3}, true},
     };
     for (const Point& point : kPoints) {

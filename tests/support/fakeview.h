@@ -32,6 +32,7 @@ public:
         bool enabled = true;
         std::string toolTip;
         TextStyle style;
+        std::vector<FillBar> fill;
     };
 
     explicit FakeView(const FormDesign& form) : form_(form) {
@@ -68,6 +69,7 @@ public:
         case ControlKind::Picture:
         case ControlKind::Bevel:
         case ControlKind::Tabs:
+        case ControlKind::FillPicture:
             return;
         default:
             at(c).text = text;
@@ -113,6 +115,12 @@ public:
     void setToolTip(ControlId c, std::string_view tip) override { at(c).toolTip = tip; }
     std::string toolTip(ControlId c) const override { return at(c).toolTip; }
     void setTextStyle(ControlId c, const TextStyle& style) override { at(c).style = style; }
+    void setFill(ControlId c, const std::vector<FillBar>& bars) override {
+        if (kindOf(c) == ControlKind::FillPicture) {
+            at(c).fill = bars;
+        }
+    }
+    std::vector<FillBar> fill(ControlId c) const override { return at(c).fill; }
     int width(ControlId c) const override {
         const int designed = form_[c].rect.width;
         return designed > 0 ? designed : textWidth(c, at(c).text);
@@ -130,12 +138,29 @@ public:
 
     // --- what the test does as the user ---
 
-    // Replaces a field's text as typing does; an editable list keeps its items.
+    // Replaces a field's text as typing does (the edit reported once); an
+    // editable list keeps its items.
     void type(ControlId c, std::string_view text) {
         EXPECT_TRUE(editable(c)) << form_[c].name;
         focus_ = c;
         at(c).text = text;
         at(c).itemIndex = -1;
+        raise({EventKind::Edit, c});
+    }
+    // Types `text` at the end of a field's text, a key at a time, each
+    // reported as an edit.
+    void typeKeys(ControlId c, std::string_view text) {
+        for (const char key : text) {
+            type(c, at(c).text + key);
+        }
+    }
+    // Backspace at the end of a field's text.
+    void backspace(ControlId c) {
+        std::string shortened = at(c).text;
+        if (!shortened.empty()) {
+            shortened.pop_back();
+        }
+        type(c, shortened);
     }
     // A click on a button, check box or link label: a check box turns over.
     void click(ControlId c) {

@@ -20,7 +20,7 @@ namespace kelm::test {
 namespace contract {
 inline constexpr std::array<std::string_view, 3> kItems{"one", "two", "three"};
 // clang-format off
-inline constexpr std::array<ControlDesign, 18> kRows{{
+inline constexpr std::array<ControlDesign, 19> kRows{{
     {.name = "Pages", .kind = ControlKind::Tabs, .rect = {0, 0, 300, 200}},
     {.name = "First", .kind = ControlKind::Page, .parent = "Pages", .caption = "First"},
     {.name = "Second", .kind = ControlKind::Page, .parent = "Pages", .caption = "Second"},
@@ -40,6 +40,8 @@ inline constexpr std::array<ControlDesign, 18> kRows{{
     {.name = "Result", .kind = ControlKind::Panel, .parent = "First", .rect = {140, 96, 100, 33}},
     {.name = "Picture", .kind = ControlKind::Picture, .parent = "First", .rect = {250, 8, 0, 0},
      .picture = "disc", .pictureSize = 24},
+    {.name = "Bars", .kind = ControlKind::FillPicture, .parent = "First",
+     .rect = {140, 136, 150, 30}},
     {.name = "Rows", .kind = ControlKind::ListBox, .parent = "Second", .rect = {8, 8, 120, 80}},
     {.name = "Ticks", .kind = ControlKind::CheckList, .parent = "Second", .rect = {140, 8, 120, 80}},
     {.name = "Text", .kind = ControlKind::Memo, .parent = "Second", .rect = {8, 96, 250, 60}},
@@ -84,6 +86,17 @@ inline std::string shown(bool value) {
 }
 inline std::string shown(ControlId id) {
     return std::string(kContractForm[id].name);
+}
+inline std::string shown(const std::vector<FillBar>& bars) {
+    std::string out = "{";
+    for (const FillBar& bar : bars) {
+        out += "[";
+        for (const FillPart& part : bar.parts) {
+            out += std::to_string(part.bytes) + " ";
+        }
+        out += "of " + std::to_string(bar.capacity) + "] ";
+    }
+    return out + "}";
 }
 inline std::string shown(const std::vector<std::string>& texts) {
     std::string out = "{";
@@ -263,6 +276,25 @@ inline std::vector<ViewCase> formViewCases() {
          [](FormView& v) {
              v.setTextStyle(the("Fits"), {.background = colours::kYellow, .bold = true});
              return same("label", v.text(the("Fits")), std::string("R&D \xc3\xa9"));
+         }},
+        {"a fill picture's bars read back as set, and it has no text",
+         [](FormView& v) {
+             const std::vector<FillBar> none = v.fill(the("Bars"));
+             const std::vector<FillBar> bars{
+                 {{{700, colours::kBlue}, {-5, colours::kRed}, {0, colours::kGreen}}, 1000},
+                 {{{1200, colours::kBlue}}, 1000},
+                 {{}, 0}};
+             v.setFill(the("Bars"), bars);
+             v.setText(the("Bars"), "no text");
+             v.setFill(the("Field"), bars); // not a fill picture: nothing
+             const std::string got =
+                 all({same("at first", none, std::vector<FillBar>{}),
+                      same("set", v.fill(the("Bars")), bars),
+                      same("text", v.text(the("Bars")), std::string()),
+                      same("an edit", v.fill(the("Field")), std::vector<FillBar>{}),
+                      same("the edit's text", v.text(the("Field")), std::string("abc"))});
+             v.setFill(the("Bars"), {});
+             return all({got, same("cleared", v.fill(the("Bars")), std::vector<FillBar>{})});
          }},
         {"widths in design pixels",
          [](FormView& v) {

@@ -263,7 +263,8 @@ TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
                             "C:\\Users\\someone\\Videos\\" + std::string(200, 'W') + "\\VIDEO_TS\\",
                             search.width(search_controls::SearchedFolder)));
             for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                                   &window->sheetView, &window->searchView}) {
+                                   &window->sheetView, &window->searchView,
+                                   &window->planView}) {
                 auto& win32 = static_cast<Win32FormView&>(*view);
                 const FormDesign& form = win32.design();
                 for (std::size_t i = 0; i < form.controls.size(); ++i) {
@@ -282,7 +283,8 @@ TEST_F(Win32RulesTest, EveryControlWhereItsTableSaysAtEveryScale) {
         SCOPED_TRACE(std::to_string(dpi) + " DPI");
         start(dpi);
         for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                               &window->sheetView, &window->searchView}) {
+                               &window->sheetView, &window->searchView,
+                                   &window->planView}) {
             auto& win32 = static_cast<Win32FormView&>(*view);
             const FormDesign& form = win32.design();
             const Scale& scale = win32.scale();

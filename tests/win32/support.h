@@ -139,6 +139,7 @@ struct Win32Window {
     FormView& dezaraView;
     FormView& sheetView;
     FormView& searchView;
+    FormView& planView;
     std::unique_ptr<ProgramForms> forms;
 
     // `dpi`: the scale of its windows (0: the screen's). `beforeForms` runs
@@ -149,12 +150,13 @@ struct Win32Window {
         : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)),
           chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
-          searchView(frontEnd.createForm(kSearchForm)) {
+          searchView(frontEnd.createForm(kSearchForm)),
+          planView(frontEnd.createForm(kPlanForm)) {
         if (beforeForms) {
             beforeForms(*this);
         }
         forms = std::make_unique<ProgramForms>(
-            FormViews{mainView, chooserView, dezaraView, sheetView, searchView}, context);
+            FormViews{mainView, chooserView, dezaraView, sheetView, searchView, planView}, context);
     }
     ~Win32Window() { close(); }
     Win32Window(const Win32Window&) = delete;

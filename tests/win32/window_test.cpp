@@ -6,6 +6,8 @@
 // shows its text as it is.
 #include "tests/win32/support.h"
 
+#include "core/calc/plan.h"
+#include "core/dvd/titlepick.h"
 #include "tests/data/bitratecases.h"
 #include "win32/toolkit/scale.h"
 
@@ -158,6 +160,74 @@ TEST_F(Win32WindowTest, TheSheetBesideTheResultWithKeys) {
     EXPECT_EQ(res(), "749");
     EXPECT_EQ(clipboardText(), "749");
     EXPECT_TRUE(IsWindowVisible(the("FitNote")));
+}
+
+// A title loaded, the Plan dialog opened with the keyboard, a track
+// unticked, a DVD+R, Matroska, two parts, then a size typed a key at a
+// time: the bitrate and the picture follow each, as the core plans the same
+// choices; Enter uses it, on the Windows clipboard.
+TEST_F(Win32WindowTest, ThePlanWithKeysAsANewUserMeetsIt) {
+    window->forms->form.LoadIfoFile(
+        std::filesystem::path(KELM_TEST_DATA) / "dvd/shadok1/VIDEO_TS/VTS_08_0.IFO", true);
+    pump();
+    PlanInputs in;
+    in.milliseconds = *titleMilliseconds("2h 03m 55s");
+    in.target = presetTarget(*mediumPreset("cd700"));
+    const auto planned = [&in] {
+        const Plan plan = makePlan(in);
+        return plan.noBitrate ? std::string() : std::to_string(plan.videoKbps);
+    };
+    std::vector<std::string> shown;
+    std::vector<std::string> expected;
+    std::size_t bars = 0;
+    script->then([&](HWND d) {
+        const auto control = [d](std::string_view name) {
+            return dialogControl(d, name, kPlanForm);
+        };
+        const auto step = [&] {
+            pump();
+            shown.push_back(textOf(control("VideoKbps")));
+            expected.push_back(planned());
+        };
+        in.audio = {parseAudioTrack("lpcm:2:48000:16").track.value()};
+        step(); // two hours of LPCM fill no CD-R
+        SetFocus(control("AudioTracks"));
+        sendKey(VK_TAB); // to the track's tick
+        sendKey(VK_SPACE);
+        in.audio.clear();
+        step();
+        pickWithKeys(control("TargetList"), 5);
+        in.target = presetTarget(*mediumPreset("dvd+r"));
+        step();
+        pickWithKeys(control("ContainerList"), 2);
+        in.container = Container::Matroska;
+        step();
+        typeInto(control("Parts"), "2");
+        in.parts = 2;
+        step();
+        bars = window->planView.fill(plan_controls::Fill).size();
+        // A size in MB, a key at a time.
+        pickWithKeys(control("TargetList"), 9);
+        typeInto(control("Size"), "");
+        for (const std::string size : {"4", "47", "470", "4700"}) {
+            sendText(size.substr(size.size() - 1));
+            in.target = *parseTarget(size + "MB").target;
+            step();
+        }
+        sendKey(VK_RETURN); // Use
+        pump();
+    });
+    SetFocus(the("PlanBtn"));
+    sendKey(VK_SPACE);
+    pump();
+    EXPECT_TRUE(script->done());
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(bars, 2u);
+    EXPECT_FALSE(IsWindowVisible(window->dialogView(window->planView).window()));
+    EXPECT_EQ(res(), expected.back());
+    EXPECT_EQ(clipboardText(), expected.back());
+    window->forms->form.Timer1Timer(); // it stays while the inputs do
+    EXPECT_EQ(res(), expected.back());
 }
 
 TEST_F(Win32WindowTest, WhatIsTypedIsWhatIsCalculated) {

@@ -42,6 +42,7 @@ struct FakeWindow {
     FakeView dezaraView{kDezaraForm};
     FakeView sheetView{kSheetForm};
     FakeView searchView{kSearchForm};
+    FakeView planView{kPlanForm};
     std::unique_ptr<ProgramForms> forms;
 
     // `beforeForms` runs once the views exist, before the window layer's
@@ -52,7 +53,7 @@ struct FakeWindow {
             beforeForms(*this);
         }
         forms = std::make_unique<ProgramForms>(
-            FormViews{view, chooserView, dezaraView, sheetView, searchView}, context);
+            FormViews{view, chooserView, dezaraView, sheetView, searchView, planView}, context);
     }
     // Closing: the settings are saved.
     ~FakeWindow() { forms.reset(); }

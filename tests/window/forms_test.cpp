@@ -25,7 +25,8 @@ std::vector<std::string> namesOn(const FormDesign& form, std::string_view parent
 
 TEST(Forms, NamesAreUniqueAndParentsExist) {
     for (const FormDesign* form :
-         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm, &kSearchForm}) {
+         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm, &kSearchForm,
+          &kPlanForm}) {
         std::set<std::string_view> seen;
         for (const ControlDesign& c : form->controls) {
             EXPECT_TRUE(seen.insert(c.name).second) << form->name << ": " << c.name;
@@ -47,10 +48,10 @@ TEST(Forms, MainWindowPagesAndTheirControls) {
     };
     const Page pages[] = {
         {"TabSheet1",
-         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",   "ncd",       "Label3",
-          "size",    "Label4", "Label5",   "audio",    "Label15",  "Algorithm", "AlgoOptions",
-          "button2", "Label6", "res",      "Label17",  "Label7",   "Label16",   "Image2",
-          "Image3",  "Image4", "SheetBtn", "FitNote",  "TitleNote"}},
+         {"Label1",  "Times",  "DVDFound", "LdButton", "Label2",  "ncd",       "Label3",
+          "size",    "Label4", "Label5",   "audio",    "Label15", "Algorithm", "AlgoOptions",
+          "button2", "Label6", "res",      "Label17",  "Label7",  "Label16",   "Image2",
+          "Image3",  "Image4", "SheetBtn", "PlanBtn",  "FitNote", "TitleNote"}},
         {"TabSheet2",
          {"Label18", "msx",     "Label22", "msy",     "Label8", "Label19", "osx",     "Label24",
           "osy",     "Label20", "pg",      "Label21", "algo",   "BitBtn1", "Label25", "Res2",
@@ -83,11 +84,11 @@ TEST(Forms, TranslatableCaptions) {
             << c.name;
         main += c.translatable ? 1 : 0;
     }
-    EXPECT_EQ(main, 42u + 2u); // the design's, and the sheet's button and warning
+    EXPECT_EQ(main, 42u + 3u); // the design's, the sheet's button and warning, the plan's button
     for (const ControlDesign& c : kDezaraForm.controls) {
         EXPECT_EQ(c.translatable, c.name.starts_with("RLabel")) << c.name;
     }
-    for (const FormDesign* form : {&kChooserForm, &kSearchForm}) {
+    for (const FormDesign* form : {&kChooserForm, &kSheetForm, &kSearchForm, &kPlanForm}) {
         for (const ControlDesign& c : form->controls) {
             EXPECT_FALSE(c.translatable) << c.name;
         }

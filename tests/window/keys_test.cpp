@@ -132,11 +132,11 @@ TEST_F(Keyboard, TabGoesRoundEachPageWithTheTabStripOneStop) {
     // The first page as the user meets it: Dezara off, so its options are
     // disabled and skipped.
     EXPECT_EQ(names(kMainForm, tabCycle(view(), PageControl1, true)),
-              (std::vector<std::string>{"PageControl1", "Times", "LdButton", "ncd", "size",
-                                        "audio", "Algorithm", "button2", "SheetBtn"}));
+              (std::vector<std::string>{"PageControl1", "Times", "LdButton", "ncd", "size", "audio",
+                                        "Algorithm", "button2", "SheetBtn", "PlanBtn"}));
     view().pick(Algorithm, 1);
     const std::vector<ControlId> forward = tabCycle(view(), Times, true);
-    EXPECT_EQ(forward.size(), 10u);
+    EXPECT_EQ(forward.size(), 11u);
     std::vector<ControlId> backward = tabCycle(view(), Times, false);
     std::reverse(backward.begin() + 1, backward.end());
     EXPECT_EQ(backward, forward);
@@ -236,6 +236,12 @@ TEST(Mnemonics, EachButtonOfADialogItsOwnLetterAndNoneOnTheMainWindow) {
     EXPECT_EQ(letters(kChooserForm), (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
     // "Close" after "Copy": its first letter is taken, its second is free.
     EXPECT_EQ(letters(kSheetForm), (std::map<std::string, char>{{"CopyBtn", 'C'}, {"CloseBtn", 'L'}}));
+    EXPECT_EQ(letters(kPlanForm), (std::map<std::string, char>{{"AudioKeep", 'K'},
+                                                               {"SubtitleKeep", 'E'},
+                                                               {"CopyBtn", 'C'},
+                                                               {"CopySheetBtn", 'O'},
+                                                               {"UseBtn", 'U'},
+                                                               {"CloseBtn", 'L'}}));
     EXPECT_TRUE(letters(kMainForm).empty());
 
     EXPECT_EQ(markedCaption("Close", 'L'), "C&lose");

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules every front end applies besides the keys: how a caption is
-// fitted so it is never cut, which face stands in for a missing font, and
-// the example language file naming only what a language may translate.
+// fitted so it is never cut, which face stands in for a missing font, how a
+// fill picture is laid out, and the example language file naming only what
+// a language may translate.
 #include "window/app/captions.h"
 #include "window/dialogforms.h"
 #include "window/mainform.h"
 #include "window/rules/captionfit.h"
+#include "window/rules/fillpicture.h"
 #include "window/rules/fontfaces.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +122,7 @@ TEST(FontFaces, AStandInKeepsThePitch) {
     EXPECT_EQ(chosenFace("MS Shell Dlg 2", [](std::string_view) { return false; }),
               "MS Shell Dlg 2");
     // Every face the design names has a stand-in of its pitch.
-    for (const FormDesign* form : {&kMainForm, &kSheetForm}) {
+    for (const FormDesign* form : {&kMainForm, &kSheetForm, &kPlanForm}) {
         for (const ControlDesign& c : form->controls) {
             if (!c.font.family.empty()) {
                 const auto faces = fontFaces(c.font.family);
@@ -129,6 +131,59 @@ TEST(FontFaces, AStandInKeepsThePitch) {
             }
         }
     }
+}
+
+TEST(FillPicture, BarsToOneScaleTheirPartsEdgeToEdge) {
+    const Colour a = colours::kBlue;
+    const Colour b = colours::kRed;
+    const Colour c = colours::kGreen;
+    const Colour mark = kFillMarkColour;
+    using Blocks = std::vector<FillBlock>;
+    const struct {
+        const char* name;
+        std::vector<FillBar> bars;
+        int width;
+        int height;
+        Blocks blocks;
+    } cases[] = {
+        {"parts from the left; none of no byte or fewer",
+         {{{{250, a}, {250, b}, {0, c}, {-5, c}, {500, c}}, 1000}},
+         100,
+         10,
+         {{{0, 0, 25, 10}, a}, {{25, 0, 25, 10}, b}, {{50, 0, 50, 10}, c}}},
+        {"thirds rounded: no gap, no overlap",
+         {{{{1, a}, {1, b}, {1, c}}, 3}},
+         10,
+         4,
+         {{{0, 0, 3, 4}, a}, {{3, 0, 4, 4}, b}, {{7, 0, 3, 4}, c}}},
+        {"one scale for all: the larger medium's",
+         {{{{1000, a}}, 1000}, {{{1000, b}, {1000, c}}, 2000}},
+         100,
+         20,
+         {{{0, 0, 50, 8}, a}, {{0, 10, 50, 10}, b}, {{50, 10, 50, 10}, c}}},
+        {"past the capacity: a mark where it ends",
+         {{{{900, a}, {300, b}}, 1000}},
+         120,
+         6,
+         {{{0, 0, 90, 6}, a}, {{90, 0, 30, 6}, b}, {{100, 0, 2, 6}, mark}}},
+        {"rows too thin for a gap",
+         {{{{1, a}}, 1}, {{{1, b}}, 1}, {{{1, c}}, 1}},
+         5,
+         9,
+         {{{0, 0, 5, 3}, a}, {{0, 3, 5, 3}, b}, {{0, 6, 5, 3}, c}}},
+        {"nothing to draw", {{{}, 0}}, 100, 10, {}},
+        {"no room", {{{{1, a}}, 1}}, 0, 10, {}},
+    };
+    for (const auto& t : cases) {
+        EXPECT_EQ(fillBlocks(t.bars, t.width, t.height), t.blocks) << t.name;
+    }
+    // More media than pixel rows: each row of pixels belongs to one bar.
+    const std::vector<FillBar> many(99, FillBar{{{5, a}, {5, b}}, 10});
+    int rows = 0;
+    for (const FillBlock& block : fillBlocks(many, 40, 60)) {
+        rows += block.colour == a ? block.rect.height : 0;
+    }
+    EXPECT_EQ(rows, 60);
 }
 
 TEST(LanguageFile, TheExampleNamesOnlyTranslatableControlsAndEachOfThem) {

@@ -59,7 +59,9 @@ TEST_F(SettingsFile, FirstStart) {
                        "MovieTimeAlgorithm=0\r\nOutputScreenX=800\r\nOutputScreenY=600\r\n"
                        "Percentual=75\r\nScreenSizeAlgorithm=0\r\nAutoCalc=1\r\nAutoInsert=1\r\n"
                        "AutoDVD=1\r\nAutoDir=1\r\nStartDir=" +
-                           home + "\r\nDirLevel=1\r\n");
+                           home +
+                           "\r\nDirLevel=1\r\nPlanTarget=1\r\nPlanSize=700\r\nPlanParts=1\r\n"
+                           "PlanContainer=0\r\nPlanReserve=\r\n");
     EXPECT_TRUE(host->dialogs.errors.empty());
 }
 

@@ -191,7 +191,8 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
     case ControlKind::CheckList:
     case ControlKind::ListBox:
         return makeList(design, parent, id);
-    case ControlKind::Panel: {
+    case ControlKind::Panel:
+    case ControlKind::FillPicture: {
         Win32Control control;
         control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design.rect, parent, id);
         return control;

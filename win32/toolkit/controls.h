@@ -10,6 +10,7 @@
 #include "win32/toolkit/fonts.h"
 #include "win32/toolkit/scale.h"
 #include "window/form.h"
+#include "window/view.h"
 
 #include <windows.h>
 
@@ -34,6 +35,7 @@ struct Win32Control {
     bool transparent = false; // a label that shows what lies under it
     HICON picture = nullptr;
     int pictureSize = 0; // design pixels
+    std::vector<FillBar> fill; // a fill picture's bars
 };
 
 // The first control id; a control's id is this plus its row.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win32/toolkit/painting.h"
 
+#include "window/rules/fillpicture.h"
+
 namespace kelm {
 
 namespace {
@@ -74,6 +76,18 @@ void Painter::draw(const Win32Control& c, ControlKind kind, bool centred,
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, old);
+    } else if (kind == ControlKind::FillPicture) {
+        // On the window's colour, inside a frame of one pixel.
+        FillRect(dc, &rect, GetSysColorBrush(COLOR_WINDOW));
+        const RECT inside{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+        for (const FillBlock& part :
+             fillBlocks(c.fill, inside.right - inside.left, inside.bottom - inside.top)) {
+            const RECT r{inside.left + part.rect.x, inside.top + part.rect.y,
+                         inside.left + part.rect.x + part.rect.width,
+                         inside.top + part.rect.y + part.rect.height};
+            FillRect(dc, &r, brush(systemColour(part.colour)));
+        }
+        FrameRect(dc, &rect, GetSysColorBrush(COLOR_BTNSHADOW));
     } else if (kind == ControlKind::Picture) {
         FillRect(dc, &rect, pageBrush());
         const int size = scale.scaled(c.pictureSize);

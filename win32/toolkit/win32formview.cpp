@@ -18,6 +18,18 @@ namespace {
 
 constexpr UINT_PTR kTimerId = 1;
 
+// Counts the program's change of a control while it lasts.
+class ProgramChange {
+public:
+    explicit ProgramChange(int& depth) : depth_(depth) { ++depth_; }
+    ~ProgramChange() { --depth_; }
+    ProgramChange(const ProgramChange&) = delete;
+    ProgramChange& operator=(const ProgramChange&) = delete;
+
+private:
+    int& depth_;
+};
+
 bool isCombo(ControlKind kind) {
     return kind == ControlKind::EditCombo || kind == ControlKind::ListCombo;
 }
@@ -274,6 +286,9 @@ void Win32FormView::showPage(ControlId tabs, int index) {
 
 void Win32FormView::notify(ControlId control, int code) {
     const ControlDesign& design = form_[control];
+    if (programChanging_ > 0) {
+        return;
+    }
     switch (design.kind) {
     case ControlKind::Button:
     case ControlKind::PictureButton:
@@ -288,6 +303,13 @@ void Win32FormView::notify(ControlId control, int code) {
     case ControlKind::EditCombo:
         if (code == CBN_SELCHANGE) {
             raise({EventKind::Change, control});
+        } else if (code == CBN_EDITCHANGE) {
+            raise({EventKind::Edit, control});
+        }
+        break;
+    case ControlKind::Edit:
+        if (code == EN_CHANGE) {
+            raise({EventKind::Edit, control});
         }
         break;
     case ControlKind::ListBox:
@@ -392,6 +414,7 @@ std::string Win32FormView::text(ControlId control) const {
 }
 
 void Win32FormView::setText(ControlId control, std::string_view text) {
+    const ProgramChange change(programChanging_);
     Win32Control& c = at(control);
     const ControlDesign& design = form_[control];
     switch (design.kind) {
@@ -484,6 +507,7 @@ void Win32FormView::fillList(ControlId control, const std::vector<std::string>& 
 }
 
 void Win32FormView::setItems(ControlId control, const std::vector<std::string>& items) {
+    const ProgramChange change(programChanging_);
     fillList(control, items);
 }
 
@@ -503,6 +527,7 @@ int Win32FormView::itemIndex(ControlId control) const {
 }
 
 void Win32FormView::setItemIndex(ControlId control, int index) {
+    const ProgramChange change(programChanging_);
     const Win32Control& c = at(control);
     const bool inRange = index >= 0 && static_cast<std::size_t>(index) < c.items.size();
     const auto row = static_cast<WPARAM>(inRange ? index : -1);
@@ -637,6 +662,18 @@ void Win32FormView::setTextStyle(ControlId control, const TextStyle& style) {
         fitCaption(control); // a bold caption needs more room
     }
     InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
+void Win32FormView::setFill(ControlId control, const std::vector<FillBar>& bars) {
+    Win32Control& c = at(control);
+    if (form_[control].kind == ControlKind::FillPicture) {
+        c.fill = bars;
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+    }
+}
+
+std::vector<FillBar> Win32FormView::fill(ControlId control) const {
+    return at(control).fill;
 }
 
 int Win32FormView::width(ControlId control) const {

@@ -78,6 +78,8 @@ public:
     void setToolTip(ControlId control, std::string_view tip) override;
     std::string toolTip(ControlId control) const override;
     void setTextStyle(ControlId control, const TextStyle& style) override;
+    void setFill(ControlId control, const std::vector<FillBar>& bars) override;
+    std::vector<FillBar> fill(ControlId control) const override;
     int width(ControlId control) const override;
     int textWidth(ControlId control, std::string_view text) const override;
     void startTimer(int intervalMs) override;
@@ -109,6 +111,9 @@ private:
     EventHandler* handler_ = nullptr;
     HWND pendingFocus_ = nullptr;
     std::function<void(int)> endModal_;
+    // While the program changes a control: the notifications it sends (an
+    // edit's EN_CHANGE for its new text) are not the user's.
+    int programChanging_ = 0;
 };
 
 // The view a form window or page belongs to (kept in its user data).

@@ -32,6 +32,11 @@ BitrateInputs Calculator::inputs() const {
 }
 
 void Calculator::Button2Click() {
+    plannedAt_.reset(); // asked for: the formula's result
+    calculate();
+}
+
+void Calculator::calculate() {
     const BitrateInputs in = inputs();
     try {
         const std::optional<std::int32_t> result = computeVideoBitrate(in);
@@ -90,9 +95,30 @@ void Calculator::deliver(std::int32_t result) {
 }
 
 void Calculator::Timer1Timer() {
-    if (view_.checked(AutoCalc)) {
-        Button2Click();
+    if (!view_.checked(AutoCalc) || planStands()) {
+        return;
     }
+    plannedAt_.reset();
+    calculate();
+}
+
+bool Calculator::planStands() const {
+    return plannedAt_ && *plannedAt_ == inputs();
+}
+
+void Calculator::usePlanned(std::int32_t videoKbps, const std::string& tip) {
+    try {
+        deliver(videoKbps);
+    } catch (const std::exception&) {
+        // As the calculator's own delivery: "0", and the timer goes on.
+        view_.setText(res, "0");
+        clearFit();
+        plannedAt_.reset();
+        return;
+    }
+    view_.setVisible(FitNote, false);
+    view_.setToolTip(res, tip);
+    plannedAt_ = inputs();
 }
 
 void Calculator::enableOptionsForMethod() {

@@ -11,6 +11,10 @@
 // ticked the codec settings are written once per new value. Any error on the
 // way shows "0" in `res`. Then the result is judged against the CDs: when the
 // predicted file would not fit them, a warning shows beside it.
+//
+// A plan's bitrate (the plan dialog's "Use") is delivered the same way and
+// then stands: the timer leaves it until an input of the calculator
+// changes; "Calculate!" replaces it with the formula's result.
 #pragma once
 
 #include "core/calc/framerate.h"
@@ -21,6 +25,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace kelm {
 
@@ -45,6 +51,11 @@ public:
     void AlgorithmChange();
     void AlgoOptionsClick();
     void Timer1Timer();
+    // Delivers a plan's bitrate as a result, with `tip` as the result's
+    // tooltip, and keeps it until the inputs change.
+    void usePlanned(std::int32_t videoKbps, const std::string& tip);
+    // Whether a plan's bitrate stands in `res` now.
+    bool planStands() const;
 
     // "Options" is usable while "Dezara" is selected (after the settings).
     void enableOptionsForMethod();
@@ -56,6 +67,8 @@ public:
     std::int32_t LastInsertedBitrate() const { return lastInsertedBitrate_; }
 
 private:
+    // The formula's result for the inputs now, delivered and judged.
+    void calculate();
     void deliver(std::int32_t result);
     // The warning beside the result when the file would not fit the CDs; it
     // changes neither the number nor where it goes.
@@ -66,6 +79,8 @@ private:
     Needs needs_;
     TDezaraDlg* dezaraDlg_ = nullptr;
     std::int32_t lastInsertedBitrate_ = 0;
+    // The inputs a plan's bitrate was used at, while it stands.
+    std::optional<BitrateInputs> plannedAt_;
 };
 
 } // namespace kelm

@@ -147,6 +147,11 @@ void DvdSource::followTimesText() {
     titleNote_.follow(titles_);
 }
 
+std::optional<TitleContents> DvdSource::titleInTimes() const {
+    const TitleContents* contents = titles_.contentsOf(itemShowing(view_, titles_));
+    return contents != nullptr ? std::optional(*contents) : std::nullopt;
+}
+
 void DvdSource::LoadIfoFile(const std::filesystem::path& file, bool clear) {
     const TitleList::Loaded loaded = titles_.loadFile(file, clear);
     if (clear) {

@@ -75,6 +75,9 @@ public:
     FrameRateChoice frameRateOf(const std::string& runningTime) const {
         return titles_.frameRateOf(runningTime);
     }
+    // What the title whose running time `Times` shows carries (its streams
+    // and chapters); nullopt for a typed time, or a title not read so far.
+    std::optional<TitleContents> titleInTimes() const;
     // The drives listed, as their bytes.
     const std::vector<std::string>& drives() const { return drives_; }
     // The folder the next "Open IFO" opens in.

@@ -23,16 +23,20 @@ void TitleDetailsNote::show(const TitleList& titles, int index) {
     view_.setToolTip(TitleNote, details);
 }
 
-void TitleDetailsNote::follow(const TitleList& titles) {
-    const std::string text = view_.text(Times);
+int itemShowing(const FormView& view, const TitleList& titles) {
+    const std::string text = view.text(Times);
     const std::vector<std::string>& items = titles.items();
-    int index = view_.itemIndex(Times);
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size() ||
-        items[static_cast<std::size_t>(index)] != text) {
-        const auto found = std::find(items.begin(), items.end(), text);
-        index = found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    const int index = view.itemIndex(Times);
+    if (index >= 0 && static_cast<std::size_t>(index) < items.size() &&
+        items[static_cast<std::size_t>(index)] == text) {
+        return index;
     }
-    show(titles, index);
+    const auto found = std::find(items.begin(), items.end(), text);
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+void TitleDetailsNote::follow(const TitleList& titles) {
+    show(titles, itemShowing(view_, titles));
 }
 
 } // namespace kelm

@@ -13,6 +13,10 @@
 
 namespace kelm {
 
+// The item of the list whose title `Times` shows: the selected item when
+// its text is that, else the first item with that text; -1 for none.
+int itemShowing(const FormView& view, const TitleList& titles);
+
 class TitleDetailsNote {
 public:
     explicit TitleDetailsNote(FormView& view) : view_(view) {}

@@ -42,6 +42,7 @@ constexpr bool takesFocus(ControlKind kind) {
     case ControlKind::Panel:
     case ControlKind::Picture:
     case ControlKind::Bevel:
+    case ControlKind::FillPicture:
         return false;
     }
     return false;
