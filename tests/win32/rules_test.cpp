@@ -216,7 +216,7 @@ std::string cutCaption(Win32FormView& view, ControlId id) {
     const bool wraps = (GetWindowLongW(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
     const Scale& scale = view.scale();
     if (design.kind == ControlKind::Label) {
-        const SIZE need = measureText(hwnd, font, wideText(caption), wraps ? client.right : 0);
+        const SIZE need = measureText(font, wideText(caption), wraps ? client.right : 0);
         if ((!wraps && need.cx > client.right) || need.cy > client.bottom) {
             return name + " needs " + std::to_string(need.cx) + " x " + std::to_string(need.cy) +
                    ", has " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
@@ -224,7 +224,7 @@ std::string cutCaption(Win32FormView& view, ControlId id) {
         return {};
     }
     // Buttons and check boxes: the text, and at least the frame or box beside it.
-    const SIZE text = measureText(hwnd, font, wideText(caption), 0);
+    const SIZE text = measureText(font, wideText(caption), 0);
     int need = text.cx + scale.scaled(6);
     if (design.kind == ControlKind::CheckBox) {
         need += MulDiv(GetSystemMetrics(SM_CXMENUCHECK), scale.dpi, systemDpi());
