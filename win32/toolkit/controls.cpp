@@ -423,16 +423,18 @@ void rescaleControl(Win32Control& control, const ControlDesign& design, const Sc
         place = {scale.scaled(rect.x), scale.scaled(rect.y), scale.scaled(rect.x + rect.width),
                  scale.scaled(rect.y + rect.height)};
     }
-    // As when it was made: placed, then its font (a drop-down list takes its
-    // field's height from it), the window redrawn whole afterwards.
+    // In the order it was made in: placed, the tabs' room, then its font
+    // (a drop-down list takes its field's height from it, the tabs theirs);
+    // the window is redrawn whole afterwards.
     SetWindowPos(control.hwnd, nullptr, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (design.kind == ControlKind::Tabs) {
+        padTabs(control.hwnd, scale);
+    }
     const Maker maker{scale};
     maker.applyFont(control);
     maker.showPicture(control, design);
-    if (design.kind == ControlKind::Tabs) {
-        padTabs(control.hwnd, scale);
-    } else if (design.kind == ControlKind::CheckList) {
+    if (design.kind == ControlKind::CheckList) {
         fitColumn(control.hwnd);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <map>
 
 namespace kelm {
@@ -24,6 +25,13 @@ std::map<HWND, FormWindow*>& forms() {
 }
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETMINMAXINFO) {
+        // A form's size is its design's at its scale, even on a screen
+        // smaller than that: its top left corner stays on the work area.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
+        return 0;
+    }
     if (FormWindow* window = FormWindow::of(hwnd)) {
         return window->handleMessage(message, wParam, lParam);
     }
@@ -134,19 +142,44 @@ void FormWindow::build() {
                         frame.top, frame.right - frame.left, frame.bottom - frame.top, owner_,
                         nullptr, GetModuleHandleW(nullptr), nullptr);
     forms()[hwnd_] = this;
+    fitFrame(monitor.dpi, monitor.workArea);
     view_->buildOn(hwnd_, scale);
+}
+
+void FormWindow::fitFrame(int dpi, const RECT& workArea) {
+    // The frame's own size at a DPI is the system's guess; where the client
+    // area came out otherwise (Wine draws every frame at the system's DPI),
+    // the frame grows or shrinks by the difference.
+    const Scale scale{dpi};
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int wider = scale.scaled(form_.clientWidth) - client.right;
+    const int higher = scale.scaled(form_.clientHeight) - client.bottom;
+    if (wider == 0 && higher == 0) {
+        return;
+    }
+    RECT frame{};
+    GetWindowRect(hwnd_, &frame);
+    frame.right += wider;
+    frame.bottom += higher;
+    frame = keptOn(frame, workArea);
+    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::rescale(int dpi, POINT where) {
     build();
+    // The frame first: the captions are fitted to the room it gives.
+    RECT frame = frameAt(dpi);
+    OffsetRect(&frame, where.x - frame.left, where.y - frame.top);
+    const RECT workArea = screen_.holding(frame).workArea;
+    frame = keptOn(frame, workArea);
+    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitFrame(dpi, workArea);
     if (dpi != view_->scale().dpi) {
         view_->rescale(Scale{dpi});
     }
-    RECT frame = frameAt(dpi);
-    OffsetRect(&frame, where.x - frame.left, where.y - frame.top);
-    frame = keptOn(frame, screen_.holding(frame).workArea);
-    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
-                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 FormWindow* FormWindow::of(HWND window) {

@@ -61,6 +61,8 @@ private:
     DWORD exStyle() const;
     // The frame round the form's client area at `dpi`, at 0,0.
     RECT frameAt(int dpi) const;
+    // Makes the client area the form's at `dpi`, the frame kept on `workArea`.
+    void fitFrame(int dpi, const RECT& workArea);
     // The focus the program asked for, else the one the window had when it
     // was last left, else its first control.
     void takeFocus();

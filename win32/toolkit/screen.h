@@ -38,8 +38,8 @@ private:
 };
 
 // `frame` moved as little as needed to lie wholly on `area`, its size kept;
-// one larger than the area has its top left corner on it, so its caption
-// can be reached.
+// one wider or higher than the area starts at the area's left or top edge,
+// so its caption can be reached.
 RECT keptOn(const RECT& frame, const RECT& area);
 
 // `frame` centred on `area`, then kept on it.
