@@ -15,7 +15,9 @@
 #include <filesystem>
 #include <set>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <csignal>
 #include <grp.h>
 #include <sys/resource.h>
@@ -35,13 +37,12 @@ protected:
         TempFolderTest::SetUp();
         file = dir / "KelmCalc6.ini";
     }
-    // The folder's files, but Windows' lock companion of the settings file.
+    // The folder's files: the lock leaves nothing beside the settings file.
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& entry : fs::directory_iterator(dir)) {
             out.insert(pathToBytes(entry.path().filename()));
         }
-        out.erase("KelmCalc6.ini.lock");
         return out;
     }
     static std::string withValue(const std::string& value) { return "[S]\r\nk=" + value + "\r\n"; }
@@ -115,7 +116,29 @@ TEST_F(FileReplace, TwoProgramsSavingAtOnceLoseNothing) {
     EXPECT_EQ(names(), (std::set<std::string>{"KelmCalc6.ini"}));
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// Windows renames nothing over an open file; a program waiting to save the
+// settings holds them open (sharing deletion, as ours does).
+TEST_F(FileReplace, AFileAnotherProgramHoldsOpenIsReplaced) {
+    put("KelmCalc6.ini", "[S]\r\nk=old\r\n");
+    const HANDLE held =
+        CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    replaceFileBytes(file, withValue("new"));
+    updateProfile(file, [](ProfileDocument& doc) { doc.setValue("S", "k", "newer"); });
+    EXPECT_EQ(contents("KelmCalc6.ini"), "[S]\r\nk=newer\r\n");
+    // What it holds is the old file, under no name of the folder.
+    char bytes[32] = {};
+    DWORD got = 0;
+    ASSERT_TRUE(ReadFile(held, bytes, sizeof bytes, &got, nullptr));
+    EXPECT_EQ(std::string(bytes, got), "[S]\r\nk=old\r\n");
+    CloseHandle(held);
+    EXPECT_EQ(names(), (std::set<std::string>{"KelmCalc6.ini"}));
+}
+
+#else
 
 TEST_F(FileReplace, FifoAtTheFileDoesNotHang) {
     ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
