@@ -23,7 +23,10 @@ RUNS="${1:-21}"
 WORK="$(mktemp -d)"
 mkdir -p "$WORK/prog"
 # A copy of its own, so no settings or language file of the build is read.
-cp "$WIN_BUILD/win32/kelmcalc.exe" "$WIN_BUILD/bench/win32_bare_window.exe" "$WORK/prog/"
+# Stripped, as the packages ship them.
+for program in win32/kelmcalc.exe bench/win32_bare_window.exe; do
+    x86_64-w64-mingw32-strip -o "$WORK/prog/$(basename "$program")" "$WIN_BUILD/$program"
+done
 export WINEPREFIX="$WORK/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 Xvfb :78 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB=$!
@@ -36,7 +39,7 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
 run() { # run PROGRAM.exe: prints "ms kB"
-    (cd "$WORK/prog" && "$BUILD_DIR/bench/mapwait" --any "$(command -v wine)" "$1")
+    (cd "$WORK/prog" && "$BUILD_DIR/bench/mapwait" --any /usr/lib/wine/wine64 "$1")
 }
 run "$WORK/prog/kelmcalc.exe" >/dev/null # the first start loads Wine's libraries
 : >"$WORK/kelm" && : >"$WORK/bare"

@@ -37,9 +37,13 @@ public:
     std::vector<std::string> cdromDrives() override {
 #ifdef _WIN32
         std::vector<std::string> drives;
+        // Only the letters in use are asked for their type: each question
+        // may go to the drive's device.
+        const DWORD present = GetLogicalDrives();
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
             const std::string name{letter, ':'};
-            if (GetDriveTypeA((name + "\\").c_str()) == DRIVE_CDROM) {
+            if ((present & (1U << (letter - 'A'))) != 0 &&
+                GetDriveTypeA((name + "\\").c_str()) == DRIVE_CDROM) {
                 drives.push_back(name);
             }
         }

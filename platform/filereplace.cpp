@@ -115,15 +115,26 @@ bool replaceWith(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 // Windows cannot rename over a file another handle holds, so the lock is
-// taken on a hidden companion file that is never replaced.
+// taken on a companion file that is never replaced. The system deletes it
+// when the last program holding it closes it (or ends), so it is there only
+// while a save runs, never left beside the settings.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file) {
         std::filesystem::path lockFile = file;
         lockFile += L".lock";
-        handle_ = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        // One just closed by its last holder refuses opens until it is gone:
+        // a moment's wait, bounded (a folder we may not write refuses too).
+        for (int tries = 0; tries < 200; ++tries) {
+            handle_ = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                  nullptr);
+            if (handle_ != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) {
+                break;
+            }
+            Sleep(10);
+        }
         if (handle_ != INVALID_HANDLE_VALUE) {
             OVERLAPPED whole{};
             if (!LockFileEx(handle_, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {

@@ -15,23 +15,33 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libcli11-dev 
 # ffprobe (ffmpeg) judge them; ffmpeg and mkvtoolnix (mkvmerge) judge the
 # container models.
 TEST_PACKAGES=(clang libclang-rt-14-dev genisoimage udftools ffmpeg dvdauthor lsdvd mkvtoolnix)
-# The Windows build and its tests under Wine; the build makes the test DVD
-# images with genisoimage and udftools and authors the test DVDs (ffmpeg,
-# dvdauthor, lsdvd) on this host, rsvg-convert and icotool the window's
-# icons, nsis the installer.
-WINDOWS_PACKAGES=(mingw-w64 wine wine64 googletest genisoimage udftools ffmpeg dvdauthor lsdvd
-    librsvg2-bin icoutils nsis)
+# The two Windows builds (64-bit and 32-bit mingw-w64) and their tests under
+# Wine's 64-bit and 32-bit halves (wine32 is an i386 package: see
+# ensure_packages); the build makes the test DVD images with genisoimage and
+# udftools and authors the test DVDs (ffmpeg, dvdauthor, lsdvd) on this host,
+# rsvg-convert and icotool the window's icons, nsis the installer.
+WINDOWS_PACKAGES=(mingw-w64 gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 gcc-mingw-w64-i686
+    g++-mingw-w64-i686 wine wine64 wine32:i386 googletest genisoimage udftools ffmpeg dvdauthor
+    lsdvd librsvg2-bin icoutils nsis)
 # The checks of the installed files and the package.
 INSTALL_CHECK_PACKAGES=(desktop-file-utils appstream man-db dpkg-dev)
 
-# Installs the named packages that are not installed yet. As root it runs
-# apt-get; otherwise it prints the command to run and stops.
+# Installs the named packages that are not installed yet. A name with an
+# architecture (wine32:i386) needs that architecture added to dpkg first,
+# which is done before the package lists are fetched. As root it runs
+# dpkg and apt-get; otherwise it prints the commands to run and stops.
 ensure_packages() {
-    local missing=()
-    local pkg
+    local missing=() arches=()
+    local pkg arch
     for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
+            arch="${pkg##*:}"
+            if [ "$arch" != "$pkg" ] && [ "$arch" != "$(dpkg --print-architecture)" ] &&
+                ! dpkg --print-foreign-architectures | grep -qx "$arch" &&
+                [[ " ${arches[*]} " != *" $arch "* ]]; then
+                arches+=("$arch")
+            fi
         fi
     done
     if [ "${#missing[@]}" -eq 0 ]; then
@@ -40,9 +50,16 @@ ensure_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing packages: ${missing[*]}" >&2
         echo "Install them with:" >&2
+        for arch in "${arches[@]}"; do
+            echo "  sudo dpkg --add-architecture $arch" >&2
+        done
         echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
+    for arch in "${arches[@]}"; do
+        echo "Adding the architecture $arch"
+        dpkg --add-architecture "$arch"
+    done
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q

@@ -17,9 +17,7 @@
 #include <filesystem>
 #include <set>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -42,13 +40,12 @@ protected:
         TempFolderTest::SetUp();
         file = dir / "KelmCalc6.ini";
     }
-    // The folder's files, but Windows' lock companion of the settings file.
+    // The folder's files: the lock leaves nothing beside the settings file.
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& entry : fs::directory_iterator(dir)) {
             out.insert(pathToBytes(entry.path().filename()));
         }
-        out.erase("KelmCalc6.ini.lock");
         return out;
     }
     static std::string withValue(const std::string& value) { return "[S]\r\nk=" + value + "\r\n"; }

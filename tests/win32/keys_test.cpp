@@ -317,3 +317,37 @@ TEST_F(Win32KeysTest, EscapeInItsProgressStopsALongStartUpSearch) {
 }
 
 } // namespace
+
+// The selection of an editable list's field shows while the field has the
+// focus, as in any other field: Tab away and it goes, Tab back and the whole
+// text is selected again, so typing replaces it; an item the program picks
+// while the focus is elsewhere leaves nothing selected there either.
+TEST_F(Win32KeysTest, AnEditableListShowsItsSelectionOnlyWhileFocused) {
+    const auto selection = [this](const char* name) {
+        DWORD from = 0;
+        DWORD to = 0;
+        SendMessageW(typingTarget(the(name)), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        return std::pair{from, to};
+    };
+    Win32FormView& view = window->view();
+    for (const char* name : {"Times", "ncd", "size", "audio", "pg", "DirLevel"}) {
+        SCOPED_TRACE(name);
+        const ControlId id = kMainForm.idAt(kMainForm.indexOf(name));
+        view.setCurrentPage(PageControl1, kMainForm.idAt(kMainForm.indexOf(kMainForm[id].parent)));
+        typeInto(the(name), "12");
+        SendMessageW(typingTarget(the(name)), EM_SETSEL, 0, -1);
+        sendKey(VK_TAB);
+        pump();
+        ASSERT_NE(GetFocus(), typingTarget(the(name)));
+        EXPECT_EQ(selection(name).first, selection(name).second);
+        view.setItemIndex(id, 0);
+        EXPECT_EQ(selection(name).first, selection(name).second);
+        sendKey(VK_TAB, {VK_SHIFT});
+        pump();
+        ASSERT_EQ(GetFocus(), typingTarget(the(name)));
+        const auto [from, to] = selection(name);
+        EXPECT_EQ(from, 0u);
+        EXPECT_EQ(to, static_cast<DWORD>(textOf(the(name)).size()));
+    }
+}

@@ -4,7 +4,6 @@
 // share a focus, a foreground window or a clipboard.
 #include <gtest/gtest.h>
 
-#include <objbase.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -31,6 +30,5 @@ int main(int argc, char** argv) {
                      GetLastError());
         return 1;
     }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     return RUN_ALL_TESTS();
 }

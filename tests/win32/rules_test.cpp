@@ -194,51 +194,6 @@ TEST_F(Win32RulesTest, TheResultTellsWhyItIsTooBigInItsTooltip) {
     EXPECT_EQ(hit, HTCLIENT);
 }
 
-// What a control shows cut, if anything: its caption needs more room than
-// it has, or it reaches outside what it sits on.
-std::string cutCaption(Win32FormView& view, ControlId id) {
-    const ControlDesign& design = view.design()[id];
-    HWND hwnd = view.hwndOf(id);
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    RECT place{};
-    GetWindowRect(hwnd, &place);
-    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
-    RECT room{};
-    GetClientRect(GetParent(hwnd), &room);
-    const std::string name(design.name);
-    if (place.left < 0 || place.right > room.right) {
-        return name + " reaches outside its parent";
-    }
-    const std::string caption = view.text(id);
-    if (caption.empty()) {
-        return {};
-    }
-    HFONT font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
-    const bool wraps = (GetWindowLongW(hwnd, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
-    const Scale& scale = view.scale();
-    if (design.kind == ControlKind::Label) {
-        const SIZE need = measureText(hwnd, font, wideText(caption), wraps ? client.right : 0);
-        if ((!wraps && need.cx > client.right) || need.cy > client.bottom) {
-            return name + " needs " + std::to_string(need.cx) + " x " + std::to_string(need.cy) +
-                   ", has " + std::to_string(client.right) + " x " + std::to_string(client.bottom);
-        }
-        return {};
-    }
-    // Buttons and check boxes: the text, and at least the frame or box beside it.
-    const SIZE text = measureText(hwnd, font, wideText(caption), 0);
-    int need = text.cx + scale.scaled(6);
-    if (design.kind == ControlKind::CheckBox) {
-        need += MulDiv(GetSystemMetrics(SM_CXMENUCHECK), scale.dpi, systemDpi());
-    } else if (!design.picture.empty()) {
-        need += scale.scaled(design.pictureSize);
-    }
-    if (need > client.right) {
-        return name + " needs " + std::to_string(need) + ", has " + std::to_string(client.right);
-    }
-    return {};
-}
-
 TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
     const std::filesystem::path german = std::filesystem::path(KELM_SOURCE_DIR) / "window/lang/Deutsch.lang";
     std::filesystem::copy_file(german, host.exeDir / "Deutsch.lang");

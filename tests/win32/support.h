@@ -147,7 +147,11 @@ struct Win32Window {
     // them (whose start-up may show a dialog to answer).
     explicit Win32Window(const AppContext& context, int dpi = 0,
                          const std::function<void(Win32Window&)>& beforeForms = {})
-        : frontEnd(dpi), mainView(frontEnd.createForm(kMainForm)),
+        : Win32Window(context, Screen(dpi), beforeForms) {}
+    // Every window on one monitor: a work area and a DPI.
+    Win32Window(const AppContext& context, const Screen& screen,
+                const std::function<void(Win32Window&)>& beforeForms = {})
+        : frontEnd(screen), mainView(frontEnd.createForm(kMainForm)),
           chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
           searchView(frontEnd.createForm(kSearchForm)),
@@ -185,6 +189,17 @@ inline HWND typingTarget(HWND field) {
     }
     return field;
 }
+
+// --- what the windows show ---
+
+// What a control shows cut, if anything: its caption needs more room than
+// it has, or it reaches outside what it sits on; "" when nothing is.
+std::string cutCaption(Win32FormView& view, ControlId id);
+
+// How each control of a window looks, a line each: its place on what it
+// sits on, its font, whether its caption wraps, its picture's size. Two
+// windows of one form at one scale look the same however they came to it.
+std::vector<std::string> looks(Win32FormView& view);
 
 // Replaces a field's text by typing, as a person does: the field focused,
 // all of its text selected, key by key.

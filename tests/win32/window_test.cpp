@@ -298,9 +298,9 @@ TEST_F(Win32WindowTest, ALanguageFileChangesTheCaptions) {
     // A label that fits its text follows its new length.
     RECT label{};
     GetClientRect(the("Label2"), &label);
-    const SIZE size = measureText(
-        the("Label2"), reinterpret_cast<HFONT>(SendMessageW(the("Label2"), WM_GETFONT, 0, 0)),
-        L"Wie viele CDs?", 0);
+    const SIZE size =
+        measureText(reinterpret_cast<HFONT>(SendMessageW(the("Label2"), WM_GETFONT, 0, 0)),
+                    L"Wie viele CDs?", 0);
     EXPECT_EQ(label.right, size.cx);
     sendKey(VK_UP); // "English": the built-in captions again
     pump();

@@ -8,7 +8,7 @@
 
 namespace kelm {
 
-Win32FrontEnd::Win32FrontEnd(int dpi) : dpi_(dpi) {
+Win32FrontEnd::Win32FrontEnd(const Screen& screen) : screen_(screen) {
     registerWindowClasses();
 }
 
@@ -25,9 +25,9 @@ void Win32FrontEnd::setApplicationTitle(std::string_view) {
 
 FormView& Win32FrontEnd::createForm(const FormDesign& form) {
     const bool main = form.key == FormKey::Main;
-    auto window = std::make_unique<FormWindow>(form, main ? nullptr : main_, dpi_);
+    auto window = std::make_unique<FormWindow>(form, main ? nullptr : main_, screen_);
     if (main) {
-        main_ = window->handle();
+        main_ = window->handle(); // a dialog's window is made when first needed
     }
     FormView& view = window->view();
     windows_.push_back(std::move(window));
@@ -45,7 +45,7 @@ FormWindow* Win32FrontEnd::windowOf(FormView& view) const {
 
 void Win32FrontEnd::destroyForm(FormView& view) {
     FormWindow* window = windowOf(view);
-    if (window != nullptr && window->handle() == main_) {
+    if (window != nullptr && window->isMain()) {
         main_ = nullptr;
     }
     std::erase_if(windows_, [window](const auto& made) { return made.get() == window; });

@@ -4,6 +4,7 @@
 // once, in the README ("From a key press to the clipboard").
 #pragma once
 
+#include "win32/toolkit/screen.h"
 #include "window/program.h"
 
 #include <windows.h>
@@ -17,8 +18,10 @@ class FormWindow;
 
 class Win32FrontEnd final : public FrontEnd {
 public:
-    // `dpi`: the scale of every window (0: the screen's).
-    explicit Win32FrontEnd(int dpi = 0);
+    // `screen`: where the windows open, and at which DPI.
+    explicit Win32FrontEnd(const Screen& screen);
+    // `dpi`: the scale of every window (0: its monitor's).
+    explicit Win32FrontEnd(int dpi = 0) : Win32FrontEnd(Screen(dpi)) {}
     ~Win32FrontEnd() override;
     Win32FrontEnd(const Win32FrontEnd&) = delete;
     Win32FrontEnd& operator=(const Win32FrontEnd&) = delete;
@@ -37,7 +40,7 @@ public:
 private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     HWND main_ = nullptr;
-    int dpi_ = 0;
+    Screen screen_;
 };
 
 } // namespace kelm

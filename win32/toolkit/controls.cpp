@@ -29,12 +29,52 @@ void applyColours(Win32Control& control, const ControlDesign& design) {
 // SS_NOTIFY: clicks for links, the pointer for tooltips.
 constexpr DWORD kStatic = SS_NOTIFY | WS_GROUP;
 
+bool isCombo(ControlKind kind) {
+    return kind == ControlKind::EditCombo || kind == ControlKind::ListCombo;
+}
+
+// Where a control sits on its parent before its caption is fitted, in
+// design pixels: a drop-down list with room for its list below it, a
+// picture without a size at its own.
+Rect designPlace(const ControlDesign& design) {
+    Rect rect = design.rect;
+    if (isCombo(design.kind)) {
+        rect.height += kVisibleRows * 14;
+    } else if (design.kind == ControlKind::Picture && rect.width == 0) {
+        rect.width = design.pictureSize;
+        rect.height = design.pictureSize;
+    }
+    return rect;
+}
+
+// A page fills what its page control shows under the tabs.
+RECT pagePlace(HWND tabs) {
+    RECT display{};
+    GetClientRect(tabs, &display);
+    TabCtrl_AdjustRect(tabs, FALSE, &display);
+    return display;
+}
+
+// The room the tabs take round their captions.
+void padTabs(HWND tabs, const Scale& scale) {
+    // Narrow tabs, so all six captions fit the window's width.
+    TabCtrl_SetPadding(tabs, scale.scaled(2), scale.scaled(3));
+}
+
+// A check list's one column as wide as the list, less its scroll bar.
+void fitColumn(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    ListView_SetColumnWidth(list, 0, client.right - GetSystemMetrics(SM_CXVSCROLL));
+}
+
 // Makes the controls of a window at its scale.
 struct Maker {
     const Scale& scale;
 
-HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const Rect& rect, HWND parent,
-            int id) const {
+HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const ControlDesign& design,
+            HWND parent, int id) const {
+    const Rect rect = designPlace(design);
     return CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD, scale.scaled(rect.x),
                            scale.scaled(rect.y), scale.scaled(rect.width),
                            scale.scaled(rect.height), parent,
@@ -53,8 +93,8 @@ Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) const {
     const DWORD style = SS_NOPREFIX | SS_LEFTNOWORDWRAP | kStatic;
     // A transparent one is painted after what lies under it, so the About
     // page's overlapping captions all show.
-    control.hwnd = create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style,
-                          design.rect, parent, id);
+    control.hwnd =
+        create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, design, parent, id);
     control.transparent = design.transparent;
     return control;
 }
@@ -65,9 +105,7 @@ Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) const {
     // Never CBS_SORT: the system sorts by locale, the layer gives the order.
     const DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
                         WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    Rect rect = design.rect;
-    rect.height += kVisibleRows * 14; // the list's room below the field
-    control.hwnd = create(0, WC_COMBOBOXW, style, rect, parent, id);
+    control.hwnd = create(0, WC_COMBOBOXW, style, design, parent, id);
     SendMessageW(control.hwnd, CB_SETMINVISIBLE, kVisibleRows, 0);
     COMBOBOXINFO info{};
     info.cbSize = sizeof info;
@@ -92,19 +130,17 @@ Win32Control makeList(const ControlDesign& design, HWND parent, int id) const {
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
                               LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
                                   WS_TABSTOP | WS_GROUP,
-                              design.rect, parent, id);
+                              design, parent, id);
         ListView_SetExtendedListViewStyle(control.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-        RECT client{};
-        GetClientRect(control.hwnd, &client);
         LVCOLUMNW column{};
         column.mask = LVCF_WIDTH;
-        column.cx = client.right - GetSystemMetrics(SM_CXVSCROLL);
         ListView_InsertColumn(control.hwnd, 0, &column);
+        fitColumn(control.hwnd);
     } else {
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTBOXW,
                               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL |
                                   WS_TABSTOP | WS_GROUP,
-                              design.rect, parent, id);
+                              design, parent, id);
     }
     return control;
 }
@@ -118,12 +154,8 @@ Win32Control makeButton(const ControlDesign& design, HWND parent, int id) const 
         // BS_NOTIFY: its focus moves the default frame (the view puts it).
         style |= BS_PUSHBUTTON | BS_NOTIFY;
     }
-    control.hwnd = create(0, WC_BUTTONW, style, design.rect, parent, id);
-    if (!design.picture.empty()) {
-        if (HICON icon = pictureIcon(design.picture, design.pictureSize, scale.dpi)) {
-            SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
-        }
-    }
+    control.hwnd = create(0, WC_BUTTONW, style, design, parent, id);
+    showPicture(control, design);
     if (design.kind == ControlKind::CheckBox) {
         SendMessageW(control.hwnd, BM_SETCHECK, design.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
@@ -132,15 +164,22 @@ Win32Control makeButton(const ControlDesign& design, HWND parent, int id) const 
 
 Win32Control makePicture(const ControlDesign& design, HWND parent, int id) const {
     Win32Control control;
+    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design, parent, id);
+    showPicture(control, design);
+    return control;
+}
+
+// A picture's or a picture button's picture at this scale.
+void showPicture(Win32Control& control, const ControlDesign& design) const {
+    if (design.picture.empty()) {
+        return;
+    }
     control.picture = pictureIcon(design.picture, design.pictureSize, scale.dpi);
     control.pictureSize = design.pictureSize;
-    Rect rect = design.rect;
-    if (rect.width == 0) {
-        rect.width = design.pictureSize;
-        rect.height = design.pictureSize;
+    if (design.kind != ControlKind::Picture && control.picture != nullptr) {
+        SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON,
+                     reinterpret_cast<LPARAM>(control.picture));
     }
-    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, rect, parent, id);
-    return control;
 }
 
 Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const {
@@ -149,9 +188,8 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
         Win32Control control;
         control.hwnd =
             create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
-                   design.rect, parent, id);
-        // Narrow tabs, so all six captions fit the window's width.
-        TabCtrl_SetPadding(control.hwnd, scale.scaled(2), scale.scaled(3));
+                   design, parent, id);
+        padTabs(control.hwnd, scale);
         return control;
     }
     case ControlKind::Page: {
@@ -163,9 +201,7 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
         item.pszText = caption.data();
         SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(index),
                      reinterpret_cast<LPARAM>(&item));
-        RECT display{};
-        GetClientRect(parent, &display);
-        TabCtrl_AdjustRect(parent, FALSE, &display);
+        const RECT display = pagePlace(parent);
         control.hwnd = CreateWindowExW(
             WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS, display.left,
             display.top, display.right - display.left, display.bottom - display.top, parent,
@@ -177,7 +213,7 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
     case ControlKind::Edit: {
         Win32Control control;
         control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                              design.rect, parent, id);
+                              design, parent, id);
         SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
         return control;
     }
@@ -194,15 +230,14 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
     case ControlKind::Panel:
     case ControlKind::FillPicture: {
         Win32Control control;
-        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design.rect, parent, id);
+        control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design, parent, id);
         return control;
     }
     case ControlKind::Picture:
         return makePicture(design, parent, id);
     case ControlKind::Bevel: {
         Win32Control control;
-        control.hwnd =
-            create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, design.rect, parent, id);
+        control.hwnd = create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, design, parent, id);
         return control;
     }
     case ControlKind::Memo: {
@@ -211,7 +246,7 @@ Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const 
         control.hwnd =
             create(WS_EX_CLIENTEDGE, WC_EDITW,
                    ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                   design.rect, parent, id);
+                   design, parent, id);
         return control;
     }
     }
@@ -243,61 +278,104 @@ std::wstring windowText(HWND window) {
 
 namespace {
 
-// How far the text's ink reaches when drawn on one line with `format`: a
-// glyph may overhang its advance, and under Wine the glyphs land up to 2 %
-// further right than the text's extent says. Drawn black on white into a
-// bitmap of our own, the last column with ink is counted.
-int inkWidth(HDC like, HFONT font, const std::wstring& text, SIZE extent, UINT format) {
-    const int width = extent.cx + extent.cx / 16 + extent.cy + 8;
-    const int height = std::max<int>(extent.cy, 1);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height; // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(like, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(like);
-    if (bitmap == nullptr || dc == nullptr || bits == nullptr) {
-        if (dc != nullptr) {
-            DeleteDC(dc);
-        }
-        if (bitmap != nullptr) {
-            DeleteObject(bitmap);
-        }
-        return extent.cx;
+// Where text is measured: one memory DC like the screen, and a white canvas
+// its ink is counted on, grown as texts need. Made once for the program (the
+// windows live on one thread); a window's own DC would cost a trip to the
+// window system for every caption.
+class Ruler {
+public:
+    static Ruler& get() {
+        static Ruler ruler;
+        return ruler;
     }
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    RECT all{0, 0, width, height};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &all, format | DT_SINGLELINE);
-    GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    int ink = 0;
-    for (int x = width - 1; x >= 0 && ink == 0; --x) {
-        for (int y = 0; y < height; ++y) {
-            if ((pixels[y * width + x] & 0xFFFFFFU) != 0xFFFFFFU) {
-                ink = x + 1;
-                break;
+    Ruler(const Ruler&) = delete;
+    Ruler& operator=(const Ruler&) = delete;
+
+    HDC dc() const { return dc_; }
+
+    // How far the text's ink reaches when drawn on one line with `format`:
+    // a glyph may overhang its advance, and under Wine the glyphs land up to
+    // 2 % further right than the text's extent says. Drawn black on white,
+    // the last column with ink is counted.
+    int inkWidth(HFONT font, const std::wstring& text, SIZE extent, UINT format) {
+        const int width = extent.cx + extent.cx / 16 + extent.cy + 8;
+        const int height = std::max<int>(extent.cy, 1);
+        if (!canvasFor(width, height)) {
+            return extent.cx;
+        }
+        HGDIOBJ oldFont = SelectObject(canvasDc_, font);
+        RECT all{0, 0, width, height};
+        FillRect(canvasDc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawTextW(canvasDc_, text.c_str(), static_cast<int>(text.size()), &all,
+                  format | DT_SINGLELINE);
+        GdiFlush();
+        SelectObject(canvasDc_, oldFont);
+        int ink = 0;
+        for (int x = width - 1; x >= 0 && ink == 0; --x) {
+            for (int y = 0; y < height; ++y) {
+                if ((pixels_[y * canvasWidth_ + x] & 0xFFFFFFU) != 0xFFFFFFU) {
+                    ink = x + 1;
+                    break;
+                }
             }
         }
+        return ink;
     }
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return ink;
-}
+
+private:
+    Ruler() : dc_(CreateCompatibleDC(nullptr)), canvasDc_(CreateCompatibleDC(nullptr)) {
+        SetTextColor(canvasDc_, RGB(0, 0, 0));
+        SetBkMode(canvasDc_, TRANSPARENT);
+    }
+    ~Ruler() {
+        DeleteDC(canvasDc_);
+        if (canvas_ != nullptr) {
+            DeleteObject(canvas_);
+        }
+        DeleteDC(dc_);
+    }
+
+    // A canvas of at least `width` x `height` selected into its DC.
+    bool canvasFor(int width, int height) {
+        if (canvas_ != nullptr && width <= canvasWidth_ && height <= canvasHeight_) {
+            return true;
+        }
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = std::max(width, canvasWidth_);
+        info.bmiHeader.biHeight = -std::max(height, canvasHeight_); // top-down
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        HBITMAP made = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (made == nullptr || bits == nullptr) {
+            return false;
+        }
+        SelectObject(canvasDc_, made);
+        if (canvas_ != nullptr) {
+            DeleteObject(canvas_);
+        }
+        canvas_ = made;
+        canvasWidth_ = info.bmiHeader.biWidth;
+        canvasHeight_ = -info.bmiHeader.biHeight;
+        pixels_ = static_cast<const std::uint32_t*>(bits);
+        return true;
+    }
+
+    HDC dc_;
+    HDC canvasDc_;
+    HBITMAP canvas_ = nullptr;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    const std::uint32_t* pixels_ = nullptr;
+};
 
 } // namespace
 
-SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth, bool prefix) {
-    HDC dc = GetDC(window);
+SIZE measureText(HFONT font, const std::wstring& text, int wrapWidth, bool prefix) {
+    Ruler& ruler = Ruler::get();
+    HDC dc = ruler.dc();
     HGDIOBJ old = SelectObject(dc, font);
     RECT rect{0, 0, wrapWidth > 0 ? wrapWidth : 0, 0};
     const UINT drawn = DT_EXPANDTABS | (prefix ? 0U : DT_NOPREFIX);
@@ -312,12 +390,11 @@ SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidt
     } else {
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     }
+    SelectObject(dc, old);
     SIZE size{rect.right - rect.left, rect.bottom - rect.top};
     if (wrapWidth == 0 && !text.empty()) {
-        size.cx = std::max<LONG>(size.cx, inkWidth(dc, font, text, size, drawn));
+        size.cx = std::max<LONG>(size.cx, ruler.inkWidth(font, text, size, drawn));
     }
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
     return size;
 }
 
@@ -336,6 +413,31 @@ Win32Control makeControl(const ControlDesign& design, HWND parent, const Resolve
         ShowWindow(control.hwnd, SW_SHOWNA);
     }
     return control;
+}
+
+void rescaleControl(Win32Control& control, const ControlDesign& design, const Scale& scale) {
+    RECT place{};
+    if (design.kind == ControlKind::Page) {
+        place = pagePlace(GetParent(control.hwnd));
+    } else {
+        const Rect rect = designPlace(design);
+        place = {scale.scaled(rect.x), scale.scaled(rect.y), scale.scaled(rect.x + rect.width),
+                 scale.scaled(rect.y + rect.height)};
+    }
+    // In the order it was made in: placed, the tabs' room, then its font
+    // (a drop-down list takes its field's height from it, the tabs theirs);
+    // the window is redrawn whole afterwards.
+    SetWindowPos(control.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (design.kind == ControlKind::Tabs) {
+        padTabs(control.hwnd, scale);
+    }
+    const Maker maker{scale};
+    maker.applyFont(control);
+    maker.showPicture(control, design);
+    if (design.kind == ControlKind::CheckList) {
+        fitColumn(control.hwnd);
+    }
 }
 
 } // namespace kelm

@@ -52,10 +52,14 @@ COLORREF systemColour(const Colour& colour);
 Win32Control makeControl(const ControlDesign& design, HWND parent, const ResolvedFont& inherited,
                          int id, const Scale& scale);
 
+// Puts a control made at another scale to `scale`: its place before its
+// caption is fitted, its font, its picture and what the system sizes in it.
+// Its parent is rescaled first (a page fills its page control as it is).
+void rescaleControl(Win32Control& control, const ControlDesign& design, const Scale& scale);
+
 // The size of `text` in `font`, in screen pixels; `wrapWidth` > 0 wraps;
 // `prefix`: an '&' marks a mnemonic, as a button shows it.
-SIZE measureText(HWND window, HFONT font, const std::wstring& text, int wrapWidth,
-                 bool prefix = false);
+SIZE measureText(HFONT font, const std::wstring& text, int wrapWidth, bool prefix = false);
 
 // The text of a window.
 std::wstring windowText(HWND window);

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <climits>
 #include <map>
 
 namespace kelm {
@@ -21,6 +22,20 @@ constexpr UINT kActivated = WM_APP + 1;
 std::map<HWND, FormWindow*>& forms() {
     static std::map<HWND, FormWindow*> all;
     return all;
+}
+
+LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETMINMAXINFO) {
+        // A form's size is its design's at its scale, even on a screen
+        // smaller than that: its top left corner stays on the work area.
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
+        return 0;
+    }
+    if (FormWindow* window = FormWindow::of(hwnd)) {
+        return window->handleMessage(message, wParam, lParam);
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK pageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,13 +65,7 @@ void registerWindowClasses() {
         InitCommonControlsEx(&controls);
         WNDCLASSEXW form{};
         form.cbSize = sizeof form;
-        form.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-            if (FormWindow* window = FormWindow::of(hwnd);
-                window != nullptr && window->handle() == hwnd) {
-                return window->handleMessage(message, wParam, lParam);
-            }
-            return DefWindowProcW(hwnd, message, wParam, lParam);
-        };
+        form.lpfnWndProc = formProc;
         form.hInstance = GetModuleHandleW(nullptr);
         form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -75,22 +84,9 @@ void registerWindowClasses() {
     (void)registered;
 }
 
-FormWindow::FormWindow(const FormDesign& form, HWND owner, int dpi) : owner_(owner) {
-    registerWindowClasses();
-    const Scale scale{dpi > 0 ? dpi : systemDpi()};
-    const DWORD style =
-        isMain() ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
-                 : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-    const DWORD exStyle = WS_EX_CONTROLPARENT | (isMain() ? WS_EX_APPWINDOW : WS_EX_DLGMODALFRAME);
-    RECT frame{0, 0, scale.scaled(form.clientWidth), scale.scaled(form.clientHeight)};
-    AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    const int x = isMain() && !form.centred ? scale.scaled(form.left) : CW_USEDEFAULT;
-    const int y = isMain() && !form.centred ? scale.scaled(form.top) : CW_USEDEFAULT;
-    hwnd_ = CreateWindowExW(exStyle, kFormClass, wideText(form.caption).c_str(), style, x, y,
-                            frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-    forms()[hwnd_] = this;
-    view_ = std::make_unique<Win32FormView>(form, hwnd_, scale);
+FormWindow::FormWindow(const FormDesign& form, HWND owner, const Screen& screen)
+    : form_(form), owner_(owner), screen_(screen),
+      view_(std::make_unique<Win32FormView>(form, [this] { build(); })) {
     view_->onEndModal([this](int result) {
         modalEnded_ = true;
         modalResult_ = result;
@@ -98,8 +94,92 @@ FormWindow::FormWindow(const FormDesign& form, HWND owner, int dpi) : owner_(own
 }
 
 FormWindow::~FormWindow() {
-    forms().erase(hwnd_);
-    DestroyWindow(hwnd_);
+    if (hwnd_ != nullptr) {
+        forms().erase(hwnd_);
+        DestroyWindow(hwnd_);
+    }
+}
+
+DWORD FormWindow::style() const {
+    return isMain() ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN
+                    : WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+}
+
+DWORD FormWindow::exStyle() const {
+    return WS_EX_CONTROLPARENT | (isMain() ? WS_EX_APPWINDOW : WS_EX_DLGMODALFRAME);
+}
+
+RECT FormWindow::frameAt(int dpi) const {
+    const Scale scale{dpi};
+    return frameAround(scale.scaled(form_.clientWidth), scale.scaled(form_.clientHeight), style(),
+                       exStyle(), dpi);
+}
+
+HWND FormWindow::handle() {
+    build();
+    return hwnd_;
+}
+
+void FormWindow::build() {
+    if (hwnd_ != nullptr) {
+        return;
+    }
+    registerWindowClasses();
+    // The main window on the primary monitor at its design place there; a
+    // dialog on its owner's, centred when it opens.
+    const Monitor monitor = isMain() ? screen_.primary() : screen_.of(owner_);
+    const Scale scale{monitor.dpi};
+    RECT frame = frameAt(monitor.dpi);
+    if (isMain() && !form_.centred) {
+        OffsetRect(&frame, monitor.workArea.left + scale.scaled(form_.left) - frame.left,
+                   monitor.workArea.top + scale.scaled(form_.top) - frame.top);
+        frame = keptOn(frame, monitor.workArea);
+    } else {
+        frame = centredOn(frame, monitor.workArea);
+    }
+    hwnd_ =
+        CreateWindowExW(exStyle(), kFormClass, wideText(form_.caption).c_str(), style(), frame.left,
+                        frame.top, frame.right - frame.left, frame.bottom - frame.top, owner_,
+                        nullptr, GetModuleHandleW(nullptr), nullptr);
+    forms()[hwnd_] = this;
+    fitFrame(monitor.dpi, monitor.workArea);
+    view_->buildOn(hwnd_, scale);
+}
+
+void FormWindow::fitFrame(int dpi, const RECT& workArea) {
+    // The frame's own size at a DPI is the system's guess; where the client
+    // area came out otherwise (Wine draws every frame at the system's DPI),
+    // the frame grows or shrinks by the difference.
+    const Scale scale{dpi};
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int wider = scale.scaled(form_.clientWidth) - client.right;
+    const int higher = scale.scaled(form_.clientHeight) - client.bottom;
+    if (wider == 0 && higher == 0) {
+        return;
+    }
+    RECT frame{};
+    GetWindowRect(hwnd_, &frame);
+    frame.right += wider;
+    frame.bottom += higher;
+    frame = keptOn(frame, workArea);
+    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::rescale(int dpi, POINT where) {
+    build();
+    // The frame first: the captions are fitted to the room it gives.
+    RECT frame = frameAt(dpi);
+    OffsetRect(&frame, where.x - frame.left, where.y - frame.top);
+    const RECT workArea = screen_.holding(frame).workArea;
+    frame = keptOn(frame, workArea);
+    SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left,
+                 frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fitFrame(dpi, workArea);
+    if (dpi != view_->scale().dpi) {
+        view_->rescale(Scale{dpi});
+    }
 }
 
 FormWindow* FormWindow::of(HWND window) {
@@ -159,6 +239,13 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kActivated:
         view_->raise({EventKind::Activate, {}});
         return 0;
+    case WM_DPICHANGED: {
+        // Moved to a monitor of another DPI, or its DPI changed: the system
+        // suggests where the frame goes.
+        const auto& suggested = *reinterpret_cast<const RECT*>(lParam);
+        rescale(HIWORD(wParam), {suggested.left, suggested.top});
+        return 0;
+    }
     case WM_CLOSE:
         if (isMain()) {
             // The controls stay until the settings have been read from them.
@@ -175,22 +262,20 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void FormWindow::show() {
+    build();
     ShowWindow(hwnd_, SW_SHOWNORMAL);
     UpdateWindow(hwnd_);
     SetForegroundWindow(hwnd_);
 }
 
 int FormWindow::runModal() {
+    build();
     lastFocus_ = nullptr;
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    RECT frame{};
-    GetWindowRect(hwnd_, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Centred on the work area of the monitor its owner is on now, at that
+    // monitor's DPI.
+    const Monitor monitor = screen_.of(owner_ != nullptr ? owner_ : hwnd_);
+    const RECT frame = centredOn(frameAt(monitor.dpi), monitor.workArea);
+    rescale(monitor.dpi, {frame.left, frame.top});
     const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
     if (disableOwner) {
         EnableWindow(owner_, FALSE);

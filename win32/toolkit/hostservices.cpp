@@ -4,11 +4,13 @@
 #include "platform/clipboard.h"
 #include "platform/pathtext.h"
 #include "win32/toolkit/formwindows.h"
+#include "win32/toolkit/systemlibrary.h"
 #include "win32/toolkit/widetext.h"
 #include "window/dvd/tbrowseforfolder.h"
 #include "window/shown.h"
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -22,11 +24,28 @@ void Win32Clipboard::setText(std::string_view text) {
     setClipboardText(withCrLf(text)); // the sheet pastes as lines everywhere
 }
 
+namespace {
+
+// The shell's, COM's and the common dialogs' functions, loaded when first
+// needed (systemlibrary.h).
+template <typename Function> Function* shell(const char* name) {
+    return systemFunction<Function>(L"shell32.dll", name);
+}
+template <typename Function> Function* com(const char* name) {
+    return systemFunction<Function>(L"ole32.dll", name);
+}
+template <typename Function> Function* commonDialog(const char* name) {
+    return systemFunction<Function>(L"comdlg32.dll", name);
+}
+
+} // namespace
+
 void Win32ShellOpen::open(std::string_view target) {
     // The target type's default verb, no parameters, shown and activated;
     // the result is not checked.
-    ShellExecuteW(dialogOwner(), nullptr, wideText(target).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    if (auto* execute = shell<decltype(ShellExecuteW)>("ShellExecuteW")) {
+        execute(dialogOwner(), nullptr, wideText(target).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    }
 }
 
 HWND dialogOwner() {
@@ -70,8 +89,13 @@ std::optional<std::filesystem::path> Win32Dialogs::openFile(const std::vector<Fi
     request.lpstrInitialDir = initial.empty() ? nullptr : initial.c_str();
     // No OFN_FILEMUSTEXIST: a typed name of a missing file is accepted.
     request.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-    if (!GetOpenFileNameW(&request)) {
-        if (CommDlgExtendedError() != 0) {
+    auto* open = commonDialog<decltype(GetOpenFileNameW)>("GetOpenFileNameW");
+    auto* failure = commonDialog<decltype(CommDlgExtendedError)>("CommDlgExtendedError");
+    if (open == nullptr || failure == nullptr) {
+        throw std::runtime_error("The open dialog failed");
+    }
+    if (!open(&request)) {
+        if (failure() != 0) {
             throw std::runtime_error("The open dialog failed");
         }
         return std::nullopt;
@@ -136,16 +160,37 @@ UINT shellFlags(const FolderBrowseRequest& request) {
 
 } // namespace
 
+Win32Dialogs::~Win32Dialogs() {
+    if (apartment_) {
+        com<decltype(CoUninitialize)>("CoUninitialize")();
+    }
+}
+
 std::optional<ChosenFolder> Win32Dialogs::browseFolder(const FolderBrowseRequest& request) {
+    auto* placeOf = shell<decltype(SHGetSpecialFolderLocation)>("SHGetSpecialFolderLocation");
+    auto* itemOf = shell<decltype(ILCreateFromPathW)>("ILCreateFromPathW");
+    auto* browseFor = shell<decltype(SHBrowseForFolderW)>("SHBrowseForFolderW");
+    auto* pathOf = shell<decltype(SHGetPathFromIDListW)>("SHGetPathFromIDListW");
+    auto* start = com<decltype(CoInitializeEx)>("CoInitializeEx");
+    auto* release = com<decltype(CoTaskMemFree)>("CoTaskMemFree");
+    if (placeOf == nullptr || itemOf == nullptr || browseFor == nullptr || pathOf == nullptr ||
+        start == nullptr || release == nullptr) {
+        throw std::runtime_error("The folder browser failed");
+    }
+    // The shell's folder browser needs a single-threaded apartment on this
+    // thread; it stays until these dialogs go.
+    if (!apartment_) {
+        apartment_ = SUCCEEDED(start(nullptr, COINIT_APARTMENTTHREADED));
+    }
     FolderBrowseRequest state = request;
     PIDLIST_ABSOLUTE root = nullptr;
     if (state.rootPlace) {
         const int place = kPlaceNumbers.at(static_cast<std::size_t>(*state.rootPlace));
-        if (FAILED(SHGetSpecialFolderLocation(nullptr, place, &root))) {
+        if (FAILED(placeOf(nullptr, place, &root))) {
             root = nullptr; // no root: the whole namespace
         }
     } else if (!state.customRoot.empty()) {
-        root = ILCreateFromPathW(state.customRoot.c_str());
+        root = itemOf(state.customRoot.c_str());
     }
     std::wstring displayName(MAX_PATH, L'\0');
     const std::wstring title = wideText(state.title);
@@ -157,19 +202,19 @@ std::optional<ChosenFolder> Win32Dialogs::browseFolder(const FolderBrowseRequest
     browse.ulFlags = shellFlags(state);
     browse.lpfn = browseCallback;
     browse.lParam = reinterpret_cast<LPARAM>(&state);
-    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&browse);
+    PIDLIST_ABSOLUTE chosen = browseFor(&browse);
     if (root != nullptr) {
-        CoTaskMemFree(root);
+        release(root);
     }
     if (chosen == nullptr) {
         return std::nullopt;
     }
     std::wstring path(MAX_PATH, L'\0');
     // A place with no file-system path gives an empty path.
-    if (!SHGetPathFromIDListW(chosen, path.data())) {
+    if (!pathOf(chosen, path.data())) {
         path[0] = L'\0';
     }
-    CoTaskMemFree(chosen);
+    release(chosen);
     path.resize(path.find(L'\0'));
     displayName.resize(displayName.find(L'\0'));
     ChosenFolder folder;

@@ -4,7 +4,9 @@
 // error box (MessageBoxW), the system's open dialog (GetOpenFileNameW), the
 // shell's folder browser (SHBrowseForFolderW) and the program's own dialogs
 // shown modally. Wide functions only; paths go to and from the system as
-// UTF-16 paths, never through a code page.
+// UTF-16 paths, never through a code page. The shell, COM and the common
+// dialogs are loaded when first used (systemlibrary.h), COM's apartment
+// started for the folder browser.
 #pragma once
 
 #include "window/host.h"
@@ -28,11 +30,19 @@ public:
 
 class Win32Dialogs final : public Dialogs {
 public:
+    Win32Dialogs() = default;
+    ~Win32Dialogs() override;
+    Win32Dialogs(const Win32Dialogs&) = delete;
+    Win32Dialogs& operator=(const Win32Dialogs&) = delete;
+
     void showError(std::string_view caption, std::string_view message) override;
     std::optional<std::filesystem::path> openFile(const std::vector<FileFilter>& filters,
                                                   const std::filesystem::path& folder) override;
     std::optional<ChosenFolder> browseFolder(const FolderBrowseRequest& request) override;
     int showModal(FormView& dialog) override;
+
+private:
+    bool apartment_ = false; // COM started on this thread for the folder browser
 };
 
 // The open dialog's filter string: each name and pattern, then "All files",

@@ -80,7 +80,7 @@ public:
         }
         const bool label = kind == ControlKind::Label;
         const SIZE text =
-            measureText(c.hwnd, gdiFont(font, scale.dpi),
+            measureText(gdiFont(font, scale.dpi),
                         wideText(label ? std::string(caption)
                                        : markedCaption(caption, view_.mnemonicOf(control))),
                         0, !label);
@@ -107,9 +107,9 @@ public:
     int wrappedHeight(ControlId control, std::string_view caption, int width) const override {
         const Win32Control& c = view_.at(control);
         const Scale& scale = view_.scale_;
-        return scale.unscaledUp(measureText(c.hwnd, gdiFont(c.designFont, scale.dpi),
-                                            wideText(caption), scale.scaled(width))
-                                    .cy);
+        return scale.unscaledUp(
+            measureText(gdiFont(c.designFont, scale.dpi), wideText(caption), scale.scaled(width))
+                .cy);
     }
 
     int fontPixelHeight(ControlId control) const override {
@@ -120,15 +120,25 @@ private:
     const Win32FormView& view_;
 };
 
-Win32FormView::Win32FormView(const FormDesign& form, HWND window, const Scale& scale)
-    : form_(form), window_(window), scale_(scale), mnemonics_(mnemonicsOf(form)) {
+Win32FormView::Win32FormView(const FormDesign& form, std::function<void()> build)
+    : form_(form), build_(std::move(build)), mnemonics_(mnemonicsOf(form)) {}
+
+void Win32FormView::ready() const {
+    if (window_ == nullptr && build_) {
+        build_();
+    }
+}
+
+void Win32FormView::buildOn(HWND window, const Scale& scale) {
+    window_ = window;
+    scale_ = scale;
     attachView(window_, this);
-    const ResolvedFont formFont = mergedFont(defaultFont(), form.font);
-    controls_.reserve(form.controls.size());
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        const ControlDesign& design = form.controls[i];
+    const ResolvedFont formFont = mergedFont(defaultFont(), form_.font);
+    controls_.reserve(form_.controls.size());
+    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+        const ControlDesign& design = form_.controls[i];
         const bool onForm = design.parent.empty();
-        const std::size_t parent = onForm ? 0 : form.indexOf(design.parent);
+        const std::size_t parent = onForm ? 0 : form_.indexOf(design.parent);
         Win32Control control = makeControl(design, onForm ? window : controls_.at(parent).hwnd,
                                            onForm ? formFont : controls_.at(parent).font,
                                            kFirstControlId + static_cast<int>(i), scale_);
@@ -139,19 +149,55 @@ Win32FormView::Win32FormView(const FormDesign& form, HWND window, const Scale& s
         control.items.assign(design.items.begin(), design.items.end());
         controls_.push_back(std::move(control));
         if (hasCaption(design.kind)) {
-            showCaption(form.idAt(i), design.caption);
+            showCaption(form_.idAt(i), design.caption);
         }
     }
-    toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        if (form.controls[i].kind == ControlKind::Tabs) {
-            showPage(form.idAt(i), 0);
+    for (std::size_t i = 0; i < form_.controls.size(); ++i) {
+        if (form_.controls[i].kind == ControlKind::Tabs) {
+            showPage(form_.idAt(i), 0);
         }
     }
     showDefaultFrame();
+}
+
+void Win32FormView::rescale(const Scale& scale) {
+    ready();
+    scale_ = scale;
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlId id = form_.idAt(i);
+        const ControlDesign& design = form_.controls[i];
+        rescaleControl(controls_[i], design, scale_);
+        if (hasCaption(design.kind)) {
+            fitCaption(id);
+        }
+        if (design.elideMiddle) {
+            refillList(id); // its rows shortened to the new width
+        }
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Win32FormView::refillList(ControlId control) {
+    const int index = itemIndex(control);
+    std::vector<bool> checks;
+    const bool checkList = form_[control].kind == ControlKind::CheckList;
+    for (std::size_t i = 0; checkList && i < at(control).items.size(); ++i) {
+        checks.push_back(itemChecked(control, static_cast<int>(i)));
+    }
+    fillList(control, std::vector<std::string>(at(control).items));
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        setItemChecked(control, static_cast<int>(i), checks[i]);
+    }
+    setItemIndex(control, index);
+}
+
+void Win32FormView::showSelectionOnlyWhenFocused(ControlId control) {
+    const Win32Control& c = at(control);
+    // The system's editable list keeps its edit's selection shown when the
+    // focus leaves; like any other field, ours shows it only while focused.
+    if (c.edit != nullptr && GetFocus() != c.edit) {
+        SendMessageW(c.edit, EM_SETSEL, static_cast<WPARAM>(-1), 0);
+    }
 }
 
 std::optional<char> Win32FormView::mnemonicOf(ControlId control) const {
@@ -159,11 +205,24 @@ std::optional<char> Win32FormView::mnemonicOf(ControlId control) const {
     return it != mnemonics_.end() ? std::optional(it->second) : std::nullopt;
 }
 
+HWND Win32FormView::window() const {
+    ready();
+    return window_;
+}
+
+const Scale& Win32FormView::scale() const {
+    ready();
+    return scale_;
+}
+
 HWND Win32FormView::hwndOf(ControlId control) const {
     return at(control).hwnd;
 }
 
 std::optional<ControlId> Win32FormView::controlOf(HWND window) const {
+    if (window_ == nullptr) {
+        return std::nullopt; // nothing of ours exists yet
+    }
     for (; window != nullptr && window != window_; window = GetParent(window)) {
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Win32Control& c = controls_[i];
@@ -217,9 +276,14 @@ void Win32FormView::fitCaption(ControlId control) {
         SetWindowLongW(c.hwnd, GWL_STYLE, static_cast<LONG>((style & ~SS_TYPEMASK) | align));
     }
     const Rect& r = fitted.rect;
+    // A window not shown yet is drawn whole when it shows.
+    const bool shown = IsWindowVisible(window_) != FALSE;
     SetWindowPos(c.hwnd, nullptr, scale_.scaled(r.x), scale_.scaled(r.y), scale_.scaled(r.width),
-                 scale_.scaled(r.height), SWP_NOZORDER | SWP_NOACTIVATE);
-    InvalidateRect(c.hwnd, nullptr, TRUE);
+                 scale_.scaled(r.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE | (shown ? 0U : UINT{SWP_NOREDRAW}));
+    if (shown) {
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+    }
 }
 
 void Win32FormView::raise(const Event& event) {
@@ -305,6 +369,8 @@ void Win32FormView::notify(ControlId control, int code) {
             raise({EventKind::Change, control});
         } else if (code == CBN_EDITCHANGE) {
             raise({EventKind::Edit, control});
+        } else if (code == CBN_KILLFOCUS) {
+            showSelectionOnlyWhenFocused(control);
         }
         break;
     case ControlKind::Edit:
@@ -419,8 +485,11 @@ void Win32FormView::setText(ControlId control, std::string_view text) {
     const ControlDesign& design = form_[control];
     switch (design.kind) {
     case ControlKind::Edit:
+        SetWindowTextW(c.hwnd, wideText(text).c_str());
+        break;
     case ControlKind::EditCombo:
         SetWindowTextW(c.hwnd, wideText(text).c_str());
+        showSelectionOnlyWhenFocused(control);
         break;
     case ControlKind::Memo:
         SetWindowTextW(c.hwnd, withCrLf<wchar_t>(wideText(text)).c_str());
@@ -483,6 +552,7 @@ void Win32FormView::fillList(ControlId control, const std::vector<std::string>& 
         if (design.kind == ControlKind::EditCombo) {
             // The edit text is the program's to keep: only the items change.
             SetWindowTextW(c.hwnd, typed.c_str());
+            showSelectionOnlyWhenFocused(control);
         }
     } else if (design.kind == ControlKind::ListBox) {
         SendMessageW(c.hwnd, LB_RESETCONTENT, 0, 0);
@@ -541,6 +611,7 @@ void Win32FormView::setItemIndex(ControlId control, int index) {
             SendMessageW(c.hwnd, CB_SETCURSEL, row, 0);
             SetWindowTextW(c.hwnd, typed.c_str());
         }
+        showSelectionOnlyWhenFocused(control);
         break;
     case ControlKind::ListCombo:
         SendMessageW(c.hwnd, CB_SETCURSEL, row, 0);
@@ -626,6 +697,16 @@ void Win32FormView::setToolTip(ControlId control, std::string_view tip) {
     Win32Control& c = at(control);
     c.toolTip = tip;
     std::wstring text = wideText(tip);
+    if (toolTips_ == nullptr) {
+        if (text.empty()) {
+            return;
+        }
+        // Made with the first tip: a window of the system's fewer at start.
+        toolTips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+    }
     for (HWND tool : {c.hwnd, c.edit}) {
         if (tool == nullptr) {
             continue;
@@ -684,10 +765,11 @@ int Win32FormView::width(ControlId control) const {
 
 int Win32FormView::textWidth(ControlId control, std::string_view text) const {
     const Win32Control& c = at(control);
-    return scale_.unscaledUp(measureText(c.hwnd, gdiFont(c.font, scale_.dpi), wideText(text), 0).cx);
+    return scale_.unscaledUp(measureText(gdiFont(c.font, scale_.dpi), wideText(text), 0).cx);
 }
 
 void Win32FormView::startTimer(int intervalMs) {
+    ready();
     SetTimer(window_, kTimerId, static_cast<UINT>(intervalMs), nullptr);
 }
 

@@ -2,6 +2,9 @@
 // The window layer's view over Win32 controls: the controls of one form
 // table built on a window or dialog at the window's scale, read and changed
 // by control, and the user's notifications turned into the layer's events.
+// The controls are built when the view is first used (a dialog's when it
+// first opens, or when the program first reads or sets one of its
+// controls), and rescaled whole when the window's DPI changes.
 // What the program sets raises no event: the notifications the system sends
 // for it are not forwarded (and most, such as CB_SETCURSEL's, are never
 // sent). Captions are fitted and marked with their mnemonics as window/rules
@@ -25,14 +28,23 @@ namespace kelm {
 
 class Win32FormView final : public FormView {
 public:
-    // Builds every control of `form` on `window`, which it does not own.
-    Win32FormView(const FormDesign& form, HWND window, const Scale& scale);
+    // The view of `form`; `build` is called when it is first needed, and
+    // makes the window and calls buildOn.
+    Win32FormView(const FormDesign& form, std::function<void()> build);
     ~Win32FormView() override = default;
     Win32FormView(const Win32FormView&) = delete;
     Win32FormView& operator=(const Win32FormView&) = delete;
 
-    HWND window() const { return window_; }
-    const Scale& scale() const { return scale_; }
+    // Builds every control of the form on `window`, which it does not own,
+    // at `scale`.
+    void buildOn(HWND window, const Scale& scale);
+    // Puts every control to `scale`: its place, font and picture, its
+    // caption fitted again, shortened rows shortened again; then redraws.
+    void rescale(const Scale& scale);
+
+    // The window, built if it was not.
+    HWND window() const;
+    const Scale& scale() const;
     // The window handle of a control.
     HWND hwndOf(ControlId control) const;
     // The control `window` is, or belongs to (an editable list's edit...).
@@ -89,8 +101,16 @@ public:
 private:
     friend class Win32CaptionMeasure;
 
-    const Win32Control& at(ControlId control) const { return controls_.at(control.index); }
-    Win32Control& at(ControlId control) { return controls_.at(control.index); }
+    // Builds the view if it is not yet.
+    void ready() const;
+    const Win32Control& at(ControlId control) const {
+        ready();
+        return controls_.at(control.index);
+    }
+    Win32Control& at(ControlId control) {
+        ready();
+        return controls_.at(control.index);
+    }
     std::optional<char> mnemonicOf(ControlId control) const;
     // Shows a label's, button's or check box's caption, fitted.
     void showCaption(ControlId control, std::string_view caption);
@@ -100,9 +120,14 @@ private:
     void showPage(ControlId tabs, int index);
     void notify(ControlId control, int code);
     void fillList(ControlId control, const std::vector<std::string>& items);
+    // Fills a list again with its items, keeping its selection and checks.
+    void refillList(ControlId control);
+    // An editable list's edit shows its selection only while focused.
+    void showSelectionOnlyWhenFocused(ControlId control);
 
     const FormDesign& form_;
-    HWND window_;
+    std::function<void()> build_;
+    HWND window_ = nullptr;
     Scale scale_;
     std::vector<Win32Control> controls_; // by row of the table
     std::map<ControlId, char> mnemonics_;
