@@ -71,11 +71,9 @@ TForm1::~TForm1() {
 }
 
 void TForm1::attachPlanDlg(PlanDlg* dialog) {
+    // Its choices are shown when it first opens (PlanBtnClick): until then
+    // its controls need not exist, and the saved values stay as read.
     planDlg_ = dialog;
-    planView_ = dialog != nullptr ? &dialog->view() : nullptr;
-    if (planView_ != nullptr) {
-        applySettings({.plan = planView_}, settings_);
-    }
 }
 
 void TForm1::attachDezaraDlg(TDezaraDlg* dialog) {
@@ -234,6 +232,10 @@ void TForm1::SheetBtnClick() {
 void TForm1::PlanBtnClick() {
     if (planDlg_ == nullptr) {
         return;
+    }
+    if (planView_ == nullptr) {
+        planView_ = &planDlg_->view();
+        applySettings({.plan = planView_}, settings_);
     }
     const BitrateInputs in = calculator_.inputs();
     const PlanFilm film{in.times, dvd_.frameRateOf(in.times), dvd_.titleInTimes(), in.audio};

@@ -51,21 +51,32 @@ bool MainWindow::event(QEvent* event) {
 
 FormDialog::FormDialog(const FormDesign& form, QWidget* parent) : QDialog(parent) {
     setObjectName(qtText(form.name));
-    view_ = std::make_unique<QtFormView>(form, this);
+    // Its controls are made when it is first used or shown; the keys are
+    // routed to them from then on.
+    view_ = std::make_unique<QtFormView>(form, this, true, [this](QtFormView& view) {
+        const FormDesign& design = view.design();
+        for (std::size_t i = 0; i < design.controls.size(); ++i) {
+            if (auto* list = qobject_cast<ListBox*>(view.widget(design.idAt(i)))) {
+                list->selectCurrentRow();
+            }
+        }
+        KeyRouter::instance().add(this, &view, true);
+    });
     setWindowTitle(qtText(form.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(form.clientWidth, form.clientHeight);
-    for (std::size_t i = 0; i < form.controls.size(); ++i) {
-        if (auto* list = qobject_cast<ListBox*>(view_->widget(form.idAt(i)))) {
-            list->selectCurrentRow();
-        }
-    }
-    KeyRouter::instance().add(this, view_.get(), true);
 }
 
 FormDialog::~FormDialog() {
     KeyRouter::instance().remove(this);
+}
+
+void FormDialog::setVisible(bool visible) {
+    if (visible) {
+        view_->ready(); // made before it shows, so they show with it
+    }
+    QDialog::setVisible(visible);
 }
 
 void FormDialog::reject() {

@@ -43,6 +43,7 @@ public:
     // The close box (and anything else Qt ends a dialog with): the window
     // layer decides.
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -135,14 +135,31 @@ QSize pushButtonChrome(const QPushButton* button) {
     return button->size() - contents.size();
 }
 
-QtFormView::QtFormView(const FormDesign& form, QWidget* window)
+QtFormView::QtFormView(const FormDesign& form, QWidget* window, bool later,
+                       std::function<void(QtFormView&)> built)
     : form_(form), window_(window), captions_(form.controls.size()),
       toolTips_(form.controls.size()), fitPending_(form.controls.size(), false),
-      mnemonics_(mnemonicsOf(form)) {
+      mnemonics_(mnemonicsOf(form)), afterBuild_(std::move(built)) {
+    if (!later) {
+        build();
+    }
+}
+
+void QtFormView::ready() const {
+    if (!built_) {
+        // Building is not a change the caller sees: any use of a control
+        // may be the first.
+        const_cast<QtFormView*>(this)->build();
+    }
+}
+
+void QtFormView::build() {
+    built_ = true;
+    const FormDesign& form = form_;
     widgets_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ControlDesign& design = form.controls[i];
-        QWidget* parent = design.parent.empty() ? window : widgets_.at(form.indexOf(design.parent));
+        QWidget* parent = design.parent.empty() ? window_ : widgets_.at(form.indexOf(design.parent));
         widgets_.push_back(makeControl(design, parent));
         designFonts_.push_back(widgets_.back()->font());
         connectEvents(form.idAt(i));
@@ -153,6 +170,9 @@ QtFormView::QtFormView(const FormDesign& form, QWidget* window)
             captions_[i] = design.caption;
             widgets_.back()->installEventFilter(this); // laid out: its captions fit
         }
+    }
+    if (afterBuild_) {
+        afterBuild_(*this);
     }
 }
 
@@ -201,6 +221,7 @@ void QtFormView::fitCaption(ControlId control) {
 }
 
 QWidget* QtFormView::widget(ControlId control) const {
+    ready();
     return widgets_.at(control.index);
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -28,8 +29,14 @@ class QtFormView final : public QObject, public FormView {
     Q_OBJECT
 
 public:
-    // Builds every control of `form` on `window`, which it does not own.
-    QtFormView(const FormDesign& form, QWidget* window);
+    // Builds every control of `form` on `window`, which it does not own;
+    // `later`: when the view is first used instead (a dialog's controls cost
+    // the start nothing until it is needed); `built` runs once they are.
+    QtFormView(const FormDesign& form, QWidget* window, bool later = false,
+               std::function<void(QtFormView&)> built = {});
+
+    // Builds the controls if they are not yet.
+    void ready() const;
 
     QWidget* window() const { return window_; }
     QWidget* widget(ControlId control) const;
@@ -72,6 +79,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build();
     void connectEvents(ControlId control);
     // Shows a label's, button's or check box's caption and fits it, now or
     // when the control is first shown.
@@ -87,6 +95,8 @@ private:
     std::vector<std::string> toolTips_; // by row: as the program set them
     std::vector<bool> fitPending_;      // by row
     std::map<ControlId, char> mnemonics_;
+    bool built_ = false;
+    std::function<void(QtFormView&)> afterBuild_;
     EventHandler* handler_ = nullptr;
     QTimer* timer_ = nullptr;
 };

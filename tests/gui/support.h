@@ -132,8 +132,12 @@ struct QtWindow {
     QtWindow& operator=(const QtWindow&) = delete;
 };
 
-// The control of that name below `root`; the test stops when there is none.
+// The control of that name below `root` (a dialog's controls made first,
+// as they are when it is used); the test stops when there is none.
 template <typename T = QWidget> T* control(const QObject* root, const char* name) {
+    if (const auto* dialog = qobject_cast<const FormDialog*>(root)) {
+        const_cast<FormDialog*>(dialog)->view().ready();
+    }
     T* widget = root->findChild<T*>(QString::fromLatin1(name));
     if (widget == nullptr) {
         qFatal("no control %s", name);

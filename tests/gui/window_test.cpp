@@ -91,8 +91,7 @@ private slots:
                                 : window->chooserDialog.get();
             for (const ControlDesign& design : form->controls) {
                 const QByteArray name(design.name.data(), qsizetype(design.name.size()));
-                auto* widget = root->findChild<QWidget*>(QString::fromLatin1(name));
-                QVERIFY2(widget != nullptr, name.constData());
+                auto* widget = control(root, name.constData());
                 if (design.kind == ControlKind::Page || design.kind == ControlKind::Tabs) {
                     continue;
                 }

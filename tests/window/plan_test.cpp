@@ -406,6 +406,17 @@ TEST_F(PlanDialog, EnterUsesThePlanAndCalculateGivesTheFormulasBack) {
     EXPECT_TRUE(host->dialogs.errors.empty());
 }
 
+// A plan never opened costs the start nothing and loses none of its saved
+// choices, one no list has included.
+TEST_F(PlanDialog, ChoicesOfAPlanNeverOpenedAreSavedAsRead) {
+    const std::string plan = "PlanTarget=40\r\nPlanSize=4480\r\nPlanParts=3\r\n"
+                             "PlanContainer=2\r\nPlanReserve=1%\r\n";
+    startWith(plan);
+    close();
+    EXPECT_NE(readFile(host->settingsPath()).find(plan), std::string::npos)
+        << readFile(host->settingsPath());
+}
+
 TEST_F(PlanDialog, TheChoicesAreKeptInTheSettings) {
     type(Times, "1h 45m 30s");
     openPlan([](FakeView& d) {
@@ -424,13 +435,13 @@ TEST_F(PlanDialog, TheChoicesAreKeptInTheSettings) {
               std::string::npos)
         << saved;
     restart();
-    EXPECT_EQ(window->planView.itemIndex(TargetList), kSizeInMb + 1);
-    EXPECT_EQ(window->planView.text(Size), "4480");
-    EXPECT_EQ(window->planView.text(Parts), "3");
-    EXPECT_EQ(window->planView.itemIndex(ContainerList), kMatroska);
-    EXPECT_EQ(window->planView.text(ReserveText), "1%");
     type(Times, "1h 45m 30s");
     openPlan([](FakeView& d) {
+        EXPECT_EQ(d.itemIndex(TargetList), kSizeInMb + 1);
+        EXPECT_EQ(d.text(Size), "4480");
+        EXPECT_EQ(d.text(Parts), "3");
+        EXPECT_EQ(d.itemIndex(ContainerList), kMatroska);
+        EXPECT_EQ(d.text(ReserveText), "1%");
         EXPECT_TRUE(d.enabled(Size));
         EXPECT_EQ(d.text(SizeUnit), "MiB");
         Choices c;
@@ -446,10 +457,10 @@ TEST_F(PlanDialog, TheChoicesAreKeptInTheSettings) {
     });
     // Values no list has: nothing chosen, and a plan that says so.
     startWith("PlanTarget=40\r\nPlanContainer=x\r\nPlanParts=0\r\n");
-    EXPECT_EQ(window->planView.itemIndex(TargetList), -1);
-    EXPECT_EQ(window->planView.itemIndex(ContainerList), 0); // not a number: as at first
     type(Times, "1h 45m 30s");
     openPlan([](FakeView& d) {
+        EXPECT_EQ(d.itemIndex(TargetList), -1);
+        EXPECT_EQ(d.itemIndex(ContainerList), 0); // not a number: as at first
         EXPECT_EQ(d.text(PlanNote), "No target chosen.");
         d.pick(TargetList, 1);
         EXPECT_EQ(d.text(PlanNote), "Parts: '0' is not 1 to 99.");

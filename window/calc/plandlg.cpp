@@ -116,9 +116,7 @@ std::string summary(const Plan& plan) {
 } // namespace
 
 PlanDlg::PlanDlg(FormView& view, Dialogs& dialogs, Clipboard& clipboard)
-    : view_(view), dialogs_(dialogs), clipboard_(clipboard), keys_(view, this) {
-    showTarget();
-}
+    : view_(view), dialogs_(dialogs), clipboard_(clipboard), keys_(view, this) {}
 
 std::optional<std::int32_t> PlanDlg::show(const PlanFilm& film) {
     if (!film_ || *film_ != film) {
