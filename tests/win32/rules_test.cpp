@@ -142,25 +142,28 @@ TEST_F(Win32RulesTest, TabGoesRoundEveryPageWithTheTabStripOneStop) {
     EXPECT_EQ(textOf(the("Times")), "1:30");
 }
 
+struct ToolTipSearch {
+    HWND form;
+    HWND found = nullptr;
+};
+
+// A callback of the system's calling convention (on 32-bit Windows not the
+// compiler's), so a named function rather than a lambda.
+BOOL CALLBACK noteToolTip(HWND window, LPARAM data) {
+    auto* s = reinterpret_cast<ToolTipSearch*>(data);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == s->form) {
+        s->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The tooltip window of a form, and whether `control` is a tool of it.
 bool hasToolTip(HWND form, HWND control) {
-    struct Search {
-        HWND form;
-        HWND found = nullptr;
-    } search{form};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            wchar_t name[64] = {};
-            GetClassNameW(window, name, 64);
-            if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == s->form) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ToolTipSearch search{form};
+    EnumThreadWindows(GetCurrentThreadId(), noteToolTip, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) {
         return false;
     }
