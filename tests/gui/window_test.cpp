@@ -53,6 +53,21 @@ class WindowTest : public QtWindowTest {
     Q_OBJECT
 
 private slots:
+    // A dialog costs the start nothing: its controls are made when it is
+    // first used or shown, and then it is whole.
+    void dialogsMadeWhenFirstNeeded() {
+        for (FormDialog* dialog : {window->chooserDialog.get(), window->sheetDialog.get(),
+                                   window->searchDialog.get(), window->planDialog.get()}) {
+            QVERIFY2(dialog->findChildren<QWidget*>().isEmpty(), qPrintable(dialog->objectName()));
+        }
+        window->planDialog->show();
+        for (const ControlDesign& design : kPlanForm.controls) {
+            const QString name = QString::fromLatin1(design.name.data(), qsizetype(design.name.size()));
+            QVERIFY2(window->planDialog->findChild<QWidget*>(name) != nullptr, qPrintable(name));
+        }
+        window->planDialog->hide();
+    }
+
     void windowFrame() {
         QCOMPARE(main()->objectName(), QStringLiteral("Form1"));
         QCOMPARE(main()->windowTitle(), QStringLiteral("Kelm's Calc SIX.1a"));
