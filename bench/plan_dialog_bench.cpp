@@ -85,10 +85,10 @@ struct Program {
         context.clipboard = &clipboard;
         context.shell = &shell;
         context.dialogs = &dialogs;
-        forms = std::make_unique<ProgramForms>(
-            FormViews{main->view(), chooser->view(), dezara->view(), sheet->view(), search->view(),
-                      plan->view()},
-            context);
+        forms =
+            std::make_unique<ProgramForms>(FormViews{main->view(), chooser->view(), dezara->view(),
+                                                     sheet->view(), search->view(), plan->view()},
+                                           context);
         main->view().findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     }
     ~Program() {

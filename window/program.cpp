@@ -18,10 +18,9 @@ int runProgram(FrontEnd& frontEnd, const AppContext& context, const LibraryCalls
     const bool AspiReady = library.init() != 0;
     frontEnd.setApplicationTitle(kApplicationTitle);
 
-    const FormViews views{frontEnd.createForm(kMainForm), frontEnd.createForm(kChooserForm),
+    const FormViews views{frontEnd.createForm(kMainForm),   frontEnd.createForm(kChooserForm),
                           frontEnd.createForm(kDezaraForm), frontEnd.createForm(kSheetForm),
-                          frontEnd.createForm(kSearchForm),
-                          frontEnd.createForm(kPlanForm)};
+                          frontEnd.createForm(kSearchForm), frontEnd.createForm(kPlanForm)};
     int exitCode = 0;
     {
         const ProgramForms forms(views, context);

@@ -98,8 +98,8 @@ private:
     SheetDlg* sheetDlg_ = nullptr;
     PlanDlg* planDlg_ = nullptr;
     FormView* planView_ = nullptr; // once the plan has been opened
-    Settings settings_; // as read at start: a key of a form not made keeps its value
-    std::string savedLanguage_;                   // from the settings, for the language steps
+    Settings settings_;            // as read at start: a key of a form not made keeps its value
+    std::string savedLanguage_;    // from the settings, for the language steps
     std::optional<FileReadError> settingsUnread_; // the settings file, there but unread
 
     FrameSizePage frameSize_;

@@ -37,9 +37,9 @@ inline constexpr std::string_view kPlanFormName = "PlanDlg";
 struct SettingKey {
     std::string_view key;
     SettingKind kind;
-    std::string_view firstStart; // the value without a settings file
-    std::string_view control;    // where it is read into and written from
-    bool writtenLast = false;    // after every other key, and only when it has a value
+    std::string_view firstStart;           // the value without a settings file
+    std::string_view control;              // where it is read into and written from
+    bool writtenLast = false;              // after every other key, and only when it has a value
     std::string_view form = kMainFormName; // the form the control is on
 };
 

@@ -117,7 +117,7 @@ private:
         }
         const auto it = mnemonics_.find(control);
         return qtText(markedCaption(caption, it != mnemonics_.end() ? std::optional(it->second)
-                                                                     : std::nullopt));
+                                                                    : std::nullopt));
     }
 
     const QtFormView& view_;
@@ -159,7 +159,8 @@ void QtFormView::build() {
     widgets_.reserve(form.controls.size());
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         const ControlDesign& design = form.controls[i];
-        QWidget* parent = design.parent.empty() ? window_ : widgets_.at(form.indexOf(design.parent));
+        QWidget* parent =
+            design.parent.empty() ? window_ : widgets_.at(form.indexOf(design.parent));
         widgets_.push_back(makeControl(design, parent));
         designFonts_.push_back(widgets_.back()->font());
         connectEvents(form.idAt(i));

@@ -14,10 +14,10 @@
 #include <QObject>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <functional>
 #include <vector>
 
 class QTimer;
@@ -89,7 +89,7 @@ private:
 
     const FormDesign& form_;
     QWidget* window_;
-    std::vector<QWidget*> widgets_;    // by row of the table
+    std::vector<QWidget*> widgets_;     // by row of the table
     std::vector<QFont> designFonts_;    // by row
     std::vector<std::string> captions_; // by row: as the program set them
     std::vector<std::string> toolTips_; // by row: as the program set them

@@ -101,9 +101,9 @@ private slots:
                        elideMiddle(search, search_controls::SearchedFolder,
                                    "/home/someone/Videos/" + std::string(200, 'W') + "/VIDEO_TS/",
                                    search.width(search_controls::SearchedFolder)));
-        for (auto* dialog : {window->dezaraDialog.get(), window->chooserDialog.get(),
-                             window->sheetDialog.get(), window->searchDialog.get(),
-                             window->planDialog.get()}) {
+        for (auto* dialog :
+             {window->dezaraDialog.get(), window->chooserDialog.get(), window->sheetDialog.get(),
+              window->searchDialog.get(), window->planDialog.get()}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             checkForm(dialog, dialog->view().design());
@@ -113,7 +113,8 @@ private slots:
 
     void theSheetReadsInAFixedPitchFace() {
         auto* sheet = control<QPlainTextEdit>(window->sheetDialog.get(), "Sheet");
-        QVERIFY2(QFontInfo(sheet->font()).fixedPitch(), qPrintable(QFontInfo(sheet->font()).family()));
+        QVERIFY2(QFontInfo(sheet->font()).fixedPitch(),
+                 qPrintable(QFontInfo(sheet->font()).family()));
     }
 };
 

@@ -420,12 +420,14 @@ private slots:
     void tabGoesRoundEveryPageWithTheTabStripOneStop() {
         QtFormView& view = window->main->view();
         for (const ControlId page : pagesOf(kMainForm, main_controls::PageControl1)) {
-            const QByteArray name(kMainForm[page].name.data(), qsizetype(kMainForm[page].name.size()));
+            const QByteArray name(kMainForm[page].name.data(),
+                                  qsizetype(kMainForm[page].name.size()));
             pages()->setCurrentWidget(view.widget(page));
             // The cycle the rules give, from the tab strip round to it.
             std::vector<std::optional<ControlId>> expected{main_controls::PageControl1};
             for (auto next = nextTabStop(view, main_controls::PageControl1, true);
-                 next && *next != main_controls::PageControl1; next = nextTabStop(view, *next, true)) {
+                 next && *next != main_controls::PageControl1;
+                 next = nextTabStop(view, *next, true)) {
                 expected.emplace_back(next);
             }
             pages()->tabBar()->setFocus(Qt::TabFocusReason);
@@ -531,9 +533,8 @@ private slots:
 
     void chooserAnsweredWithKeys_data() {
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>(
-            "how"); // 0 Enter, 1 Space on OK, 2 double click, 3 Enter on Cancel, 4 Esc,
-                    // 5 Shift+Tab to Cancel and Enter
+        QTest::addColumn<int>("how"); // 0 Enter, 1 Space on OK, 2 double click, 3 Enter on Cancel,
+                                      // 4 Esc, 5 Shift+Tab to Cancel and Enter
         QTest::addColumn<int>("loaded"); // -1: nothing
         QTest::newRow("second row, Enter") << 1 << 0 << 1;
         QTest::newRow("first row, Enter") << 0 << 0 << 0;

@@ -120,8 +120,7 @@ struct QtWindow {
     explicit QtWindow(const AppContext& context)
         : forms(std::make_unique<ProgramForms>(FormViews{main->view(), chooserDialog->view(),
                                                          dezaraDialog->view(), sheetDialog->view(),
-                                                         searchDialog->view(),
-                                                         planDialog->view()},
+                                                         searchDialog->view(), planDialog->view()},
                                                context)) {
         if (auto* timer = main->view().findChild<QTimer*>(QStringLiteral("Timer1"))) {
             timer->stop();

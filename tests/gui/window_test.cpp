@@ -62,7 +62,8 @@ private slots:
         }
         window->planDialog->show();
         for (const ControlDesign& design : kPlanForm.controls) {
-            const QString name = QString::fromLatin1(design.name.data(), qsizetype(design.name.size()));
+            const QString name =
+                QString::fromLatin1(design.name.data(), qsizetype(design.name.size()));
             QVERIFY2(window->planDialog->findChild<QWidget*>(name) != nullptr, qPrintable(name));
         }
         window->planDialog->hide();

@@ -304,10 +304,8 @@ TEST_F(Muxers, AviByFfmpeg) {
     makeSource("src.avi", {"-c:v", "libxvid", "-b:v", "1000k", "-g", "250"}, "160x120",
                {kMp3, kMp3Vbr, kAc3, kMp2});
     const std::vector<Config> configs{
-        {"MP3 128", {kMp3}, false},
-        {"MP3 VBR", {kMp3Vbr}, false},
-        {"AC3 448", {kAc3}, false},
-        {"MP3 128 + AC3 448", {kMp3, kAc3}, false},
+        {"MP3 128", {kMp3}, false}, {"MP3 VBR", {kMp3Vbr}, false},
+        {"AC3 448", {kAc3}, false}, {"MP3 128 + AC3 448", {kMp3, kAc3}, false},
         {"MP2 224", {kMp2}, false},
     };
     // The source's audio streams: 1 MP3, 2 MP3 VBR, 3 AC3, 4 MP2.

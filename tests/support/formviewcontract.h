@@ -107,8 +107,7 @@ inline std::string shown(const std::vector<std::string>& texts) {
 }
 
 // "" when `got` is `expected`, else what differs.
-template <typename T>
-std::string same(const char* what, const T& got, const T& expected) {
+template <typename T> std::string same(const char* what, const T& got, const T& expected) {
     if (got == expected) {
         return {};
     }
@@ -199,12 +198,12 @@ inline std::vector<ViewCase> formViewCases() {
              const std::string afterNone = v.text(the("Typed"));
              v.setItemIndex(the("Typed"), 7); // outside the items
              v.setItemIndex(the("Fixed"), -1);
-             return all({same("editable, -1", afterNone, std::string("typed by the user")),
-                         same("editable, outside", v.text(the("Typed")),
-                              std::string("typed by the user")),
-                         same("its index", v.itemIndex(the("Typed")), -1),
-                         same("fixed", v.text(the("Fixed")), std::string()),
-                         same("its index", v.itemIndex(the("Fixed")), -1)});
+             return all(
+                 {same("editable, -1", afterNone, std::string("typed by the user")),
+                  same("editable, outside", v.text(the("Typed")), std::string("typed by the user")),
+                  same("its index", v.itemIndex(the("Typed")), -1),
+                  same("fixed", v.text(the("Fixed")), std::string()),
+                  same("its index", v.itemIndex(the("Fixed")), -1)});
          }},
         {"new items: none selected, an editable list keeps its text",
          [](FormView& v) {
@@ -242,11 +241,10 @@ inline std::vector<ViewCase> formViewCases() {
              v.setEnabled(the("Field"), false);
              // On the page not shown, a control the program shows is visible.
              const bool onSecond = v.visible(the("Rows"));
-             const std::string got =
-                 all({same("check", v.checked(the("Tick")), false),
-                      same("hidden", v.visible(the("Press")), false),
-                      same("disabled", v.enabled(the("Field")), false),
-                      same("on the other page", onSecond, true)});
+             const std::string got = all({same("check", v.checked(the("Tick")), false),
+                                          same("hidden", v.visible(the("Press")), false),
+                                          same("disabled", v.enabled(the("Field")), false),
+                                          same("on the other page", onSecond, true)});
              v.setVisible(the("Press"), true);
              v.setEnabled(the("Field"), true);
              return all({got, same("shown again", v.visible(the("Press")), true),

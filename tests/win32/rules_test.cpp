@@ -191,14 +191,15 @@ TEST_F(Win32RulesTest, TheResultTellsWhyItIsTooBigInItsTooltip) {
     // The pointer reaches it: a static that does not notify lets it through.
     RECT place{};
     GetWindowRect(the("res"), &place);
-    const LRESULT hit = SendMessageW(the("res"), WM_NCHITTEST, 0,
-                                     MAKELPARAM((place.left + place.right) / 2,
-                                                (place.top + place.bottom) / 2));
+    const LRESULT hit =
+        SendMessageW(the("res"), WM_NCHITTEST, 0,
+                     MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2));
     EXPECT_EQ(hit, HTCLIENT);
 }
 
 TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
-    const std::filesystem::path german = std::filesystem::path(KELM_SOURCE_DIR) / "window/lang/Deutsch.lang";
+    const std::filesystem::path german =
+        std::filesystem::path(KELM_SOURCE_DIR) / "window/lang/Deutsch.lang";
     std::filesystem::copy_file(german, host.exeDir / "Deutsch.lang");
     writeFile(host.currentDir / "Deutsch.lang", "");
     for (const int dpi : {96, 120, 144, 192}) {
@@ -221,8 +222,7 @@ TEST_F(Win32RulesTest, NoCaptionIsCutInAnyShippedLanguageAtAnyScale) {
                             "C:\\Users\\someone\\Videos\\" + std::string(200, 'W') + "\\VIDEO_TS\\",
                             search.width(search_controls::SearchedFolder)));
             for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                                   &window->sheetView, &window->searchView,
-                                   &window->planView}) {
+                                   &window->sheetView, &window->searchView, &window->planView}) {
                 auto& win32 = static_cast<Win32FormView&>(*view);
                 const FormDesign& form = win32.design();
                 for (std::size_t i = 0; i < form.controls.size(); ++i) {
@@ -241,8 +241,7 @@ TEST_F(Win32RulesTest, EveryControlWhereItsTableSaysAtEveryScale) {
         SCOPED_TRACE(std::to_string(dpi) + " DPI");
         start(dpi);
         for (FormView* view : {&window->mainView, &window->chooserView, &window->dezaraView,
-                               &window->sheetView, &window->searchView,
-                                   &window->planView}) {
+                               &window->sheetView, &window->searchView, &window->planView}) {
             auto& win32 = static_cast<Win32FormView&>(*view);
             const FormDesign& form = win32.design();
             const Scale& scale = win32.scale();
@@ -267,8 +266,8 @@ TEST_F(Win32RulesTest, EveryControlWhereItsTableSaysAtEveryScale) {
                 } else {
                     EXPECT_EQ(place.right - place.left, scale.scaled(design.rect.width));
                 }
-                const bool combo = design.kind == ControlKind::EditCombo ||
-                                   design.kind == ControlKind::ListCombo;
+                const bool combo =
+                    design.kind == ControlKind::EditCombo || design.kind == ControlKind::ListCombo;
                 if (!combo && design.kind != ControlKind::Label) {
                     EXPECT_EQ(place.bottom - place.top, scale.scaled(design.rect.height));
                 }

@@ -154,8 +154,7 @@ struct Win32Window {
         : frontEnd(screen), mainView(frontEnd.createForm(kMainForm)),
           chooserView(frontEnd.createForm(kChooserForm)),
           dezaraView(frontEnd.createForm(kDezaraForm)), sheetView(frontEnd.createForm(kSheetForm)),
-          searchView(frontEnd.createForm(kSearchForm)),
-          planView(frontEnd.createForm(kPlanForm)) {
+          searchView(frontEnd.createForm(kSearchForm)), planView(frontEnd.createForm(kPlanForm)) {
         if (beforeForms) {
             beforeForms(*this);
         }

@@ -24,9 +24,8 @@ std::vector<std::string> namesOn(const FormDesign& form, std::string_view parent
 }
 
 TEST(Forms, NamesAreUniqueAndParentsExist) {
-    for (const FormDesign* form :
-         {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm, &kSheetForm, &kSearchForm,
-          &kPlanForm}) {
+    for (const FormDesign* form : {&kMainForm, &kOkBottomForm, &kDezaraForm, &kChooserForm,
+                                   &kSheetForm, &kSearchForm, &kPlanForm}) {
         std::set<std::string_view> seen;
         for (const ControlDesign& c : form->controls) {
             EXPECT_TRUE(seen.insert(c.name).second) << form->name << ": " << c.name;

@@ -232,10 +232,13 @@ TEST(Mnemonics, EachButtonOfADialogItsOwnLetterAndNoneOnTheMainWindow) {
         }
         return out;
     };
-    EXPECT_EQ(letters(kDezaraForm), (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
-    EXPECT_EQ(letters(kChooserForm), (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
+    EXPECT_EQ(letters(kDezaraForm),
+              (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
+    EXPECT_EQ(letters(kChooserForm),
+              (std::map<std::string, char>{{"OKBtn", 'O'}, {"CancelBtn", 'C'}}));
     // "Close" after "Copy": its first letter is taken, its second is free.
-    EXPECT_EQ(letters(kSheetForm), (std::map<std::string, char>{{"CopyBtn", 'C'}, {"CloseBtn", 'L'}}));
+    EXPECT_EQ(letters(kSheetForm),
+              (std::map<std::string, char>{{"CopyBtn", 'C'}, {"CloseBtn", 'L'}}));
     EXPECT_EQ(letters(kPlanForm), (std::map<std::string, char>{{"AudioKeep", 'K'},
                                                                {"SubtitleKeep", 'E'},
                                                                {"CopyBtn", 'C'},

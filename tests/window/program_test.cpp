@@ -71,11 +71,11 @@ TEST_F(Program, LibraryStartsBeforeAndStopsAfterTheWindowWhichSavesFirst) {
     initResult = 1;
     FakeFrontEnd frontEnd(host);
     EXPECT_EQ(runProgram(frontEnd, host.context(), {&fakeInit, &fakeDone}), 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "init, windows: 0", "create Form1", "create OKRightDlg",
-                         "create DezaraDlg", "create SheetDlg", "create SearchDlg",
-                         "create PlanDlg", "show Form1",
-                         "loop, windows: 6, title: Kelm's Calc SIX.1a", "done, windows: 0"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "init, windows: 0", "create Form1", "create OKRightDlg", "create DezaraDlg",
+                  "create SheetDlg", "create SearchDlg", "create PlanDlg", "show Form1",
+                  "loop, windows: 6, title: Kelm's Calc SIX.1a", "done, windows: 0"}));
     EXPECT_TRUE(std::filesystem::exists(host.settingsPath()));
 }
 

@@ -47,17 +47,19 @@ constexpr std::array<ControlDesign, 8> kRows{
     ControlDesign{.name = "Fits", .rect = {10, 0, 0, 0}},
     ControlDesign{.name = "Fixed", .rect = {10, 20, 60, 13}},
     ControlDesign{.name = "Wraps", .rect = {10, 40, 60, 13}, .wordWrap = true},
-    ControlDesign{.name = "Title", .rect = {10, 60, 0, 0}, .font = {.pixelHeight = 22},
-                  .maxWidth = 60},
+    ControlDesign{
+        .name = "Title", .rect = {10, 60, 0, 0}, .font = {.pixelHeight = 22}, .maxWidth = 60},
     ControlDesign{.name = "Button", .kind = ControlKind::Button, .rect = {70, 80, 40, 25}},
-    ControlDesign{.name = "WrapsAtItsFirstWidth", .rect = {10, 110, 0, 0}, .caption = "abcdefghij",
+    ControlDesign{.name = "WrapsAtItsFirstWidth",
+                  .rect = {10, 110, 0, 0},
+                  .caption = "abcdefghij",
                   .wordWrap = true},
     // A button with a neighbour on its left, which it may not cover.
     ControlDesign{.name = "Neighbour", .rect = {10, 130, 60, 26}, .hidden = true},
     ControlDesign{.name = "Cornered", .kind = ControlKind::Button, .rect = {80, 130, 40, 25}},
 };
-constexpr FormDesign kForm{.key = FormKey::OkBottom, .clientWidth = 120, .clientHeight = 160,
-                           .controls = kRows};
+constexpr FormDesign kForm{
+    .key = FormKey::OkBottom, .clientWidth = 120, .clientHeight = 160, .controls = kRows};
 
 TEST(CaptionFit, AControlGrowsWithinItsParentOrWrapsAndKeepsItsDesignWhereTheTextFits) {
     const FakeMeasure measure(kForm);
@@ -68,15 +70,15 @@ TEST(CaptionFit, AControlGrowsWithinItsParentOrWrapsAndKeepsItsDesignWhereTheTex
         bool wraps;
     } cases[] = {
         {"Fits", "abcd", {10, 0, 24, 13}, false},
-        {"Fits", "", {10, 0, 0, 0}, false},                           // takes no room
+        {"Fits", "", {10, 0, 0, 0}, false},                       // takes no room
         {"Fits", "xxxxxxxxxxxxxxxxxxxx", {10, 0, 110, 26}, true}, // wraps at the edge
-        {"Fixed", "abc", {10, 20, 60, 13}, false},                   // the design's size
-        {"Fixed", "abcdefghijklmn", {10, 20, 84, 13}, false},        // grows right
+        {"Fixed", "abc", {10, 20, 60, 13}, false},                // the design's size
+        {"Fixed", "abcdefghijklmn", {10, 20, 84, 13}, false},     // grows right
         {"Fixed", "xxxxxxxxxxxxxxxxxxxxxxxxx", {10, 20, 110, 26}, true},
         {"Wraps", "abcdefghijklmnopqrst", {10, 40, 60, 26}, true}, // grows down
-        {"Button", "Cancel", {70, 80, 48, 25}, false},              // grows right
-        {"Button", "Rechnung!", {54, 80, 66, 25}, false},           // moves left at the edge
-        {"Cornered", "Sheet", {78, 130, 42, 25}, false},            // moves left 2 pixels
+        {"Button", "Cancel", {70, 80, 48, 25}, false},             // grows right
+        {"Button", "Rechnung!", {54, 80, 66, 25}, false},          // moves left at the edge
+        {"Cornered", "Sheet", {78, 130, 42, 25}, false},           // moves left 2 pixels
         {"WrapsAtItsFirstWidth", "abcdefghijklmno", {10, 110, 60, 26}, true},
     };
     for (const auto& c : cases) {

@@ -72,186 +72,188 @@ void fitColumn(HWND list) {
 struct Maker {
     const Scale& scale;
 
-HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const ControlDesign& design,
-            HWND parent, int id) const {
-    const Rect rect = designPlace(design);
-    return CreateWindowExW(exStyle, windowClass, L"", style | WS_CHILD, scale.scaled(rect.x),
-                           scale.scaled(rect.y), scale.scaled(rect.width),
-                           scale.scaled(rect.height), parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                           GetModuleHandleW(nullptr), nullptr);
-}
-
-void applyFont(Win32Control& control) const {
-    SendMessageW(control.hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(gdiFont(control.font, scale.dpi)), FALSE);
-}
-
-Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) const {
-    Win32Control control;
-    // Wrapped or not as its caption is fitted.
-    const DWORD style = SS_NOPREFIX | SS_LEFTNOWORDWRAP | kStatic;
-    // A transparent one is painted after what lies under it, so the About
-    // page's overlapping captions all show.
-    control.hwnd =
-        create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, design, parent, id);
-    control.transparent = design.transparent;
-    return control;
-}
-
-Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) const {
-    Win32Control control;
-    const bool editable = design.kind == ControlKind::EditCombo;
-    // Never CBS_SORT: the system sorts by locale, the layer gives the order.
-    const DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
-                        WS_VSCROLL | WS_TABSTOP | WS_GROUP;
-    control.hwnd = create(0, WC_COMBOBOXW, style, design, parent, id);
-    SendMessageW(control.hwnd, CB_SETMINVISIBLE, kVisibleRows, 0);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    if (GetComboBoxInfo(control.hwnd, &info)) {
-        control.edit = editable ? info.hwndItem : nullptr;
-        control.list = info.hwndList;
-    }
-    for (std::string_view item : design.items) {
-        const std::wstring text = wideText(item);
-        SendMessageW(control.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    }
-    SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(design.itemIndex), 0);
-    if (editable) {
-        SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
-    }
-    return control;
-}
-
-Win32Control makeList(const ControlDesign& design, HWND parent, int id) const {
-    Win32Control control;
-    if (design.kind == ControlKind::CheckList) {
-        control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
-                              LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
-                                  WS_TABSTOP | WS_GROUP,
-                              design, parent, id);
-        ListView_SetExtendedListViewStyle(control.hwnd, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-        LVCOLUMNW column{};
-        column.mask = LVCF_WIDTH;
-        ListView_InsertColumn(control.hwnd, 0, &column);
-        fitColumn(control.hwnd);
-    } else {
-        control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTBOXW,
-                              LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL |
-                                  WS_TABSTOP | WS_GROUP,
-                              design, parent, id);
-    }
-    return control;
-}
-
-Win32Control makeButton(const ControlDesign& design, HWND parent, int id) const {
-    Win32Control control;
-    DWORD style = WS_TABSTOP | WS_GROUP;
-    if (design.kind == ControlKind::CheckBox) {
-        style |= BS_AUTOCHECKBOX;
-    } else {
-        // BS_NOTIFY: its focus moves the default frame (the view puts it).
-        style |= BS_PUSHBUTTON | BS_NOTIFY;
-    }
-    control.hwnd = create(0, WC_BUTTONW, style, design, parent, id);
-    showPicture(control, design);
-    if (design.kind == ControlKind::CheckBox) {
-        SendMessageW(control.hwnd, BM_SETCHECK, design.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
-    return control;
-}
-
-Win32Control makePicture(const ControlDesign& design, HWND parent, int id) const {
-    Win32Control control;
-    control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design, parent, id);
-    showPicture(control, design);
-    return control;
-}
-
-// A picture's or a picture button's picture at this scale.
-void showPicture(Win32Control& control, const ControlDesign& design) const {
-    if (design.picture.empty()) {
-        return;
-    }
-    control.picture = pictureIcon(design.picture, design.pictureSize, scale.dpi);
-    control.pictureSize = design.pictureSize;
-    if (design.kind != ControlKind::Picture && control.picture != nullptr) {
-        SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON,
-                     reinterpret_cast<LPARAM>(control.picture));
-    }
-}
-
-Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const {
-    switch (design.kind) {
-    case ControlKind::Tabs: {
-        Win32Control control;
-        control.hwnd =
-            create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
-                   design, parent, id);
-        padTabs(control.hwnd, scale);
-        return control;
-    }
-    case ControlKind::Page: {
-        Win32Control control;
-        const int index = TabCtrl_GetItemCount(parent);
-        std::wstring caption = wideText(design.caption);
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = caption.data();
-        SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(&item));
-        const RECT display = pagePlace(parent);
-        control.hwnd = CreateWindowExW(
-            WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS, display.left,
-            display.top, display.right - display.left, display.bottom - display.top, parent,
+    HWND create(DWORD exStyle, const wchar_t* windowClass, DWORD style, const ControlDesign& design,
+                HWND parent, int id) const {
+        const Rect rect = designPlace(design);
+        return CreateWindowExW(
+            exStyle, windowClass, L"", style | WS_CHILD, scale.scaled(rect.x), scale.scaled(rect.y),
+            scale.scaled(rect.width), scale.scaled(rect.height), parent,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-        return control;
     }
-    case ControlKind::Label:
-        return makeLabel(design, parent, id);
-    case ControlKind::Edit: {
+
+    void applyFont(Win32Control& control) const {
+        SendMessageW(control.hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(gdiFont(control.font, scale.dpi)), FALSE);
+    }
+
+    Win32Control makeLabel(const ControlDesign& design, HWND parent, int id) const {
         Win32Control control;
-        control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW, ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP,
-                              design, parent, id);
-        SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
+        // Wrapped or not as its caption is fitted.
+        const DWORD style = SS_NOPREFIX | SS_LEFTNOWORDWRAP | kStatic;
+        // A transparent one is painted after what lies under it, so the About
+        // page's overlapping captions all show.
+        control.hwnd = create(design.transparent ? WS_EX_TRANSPARENT : 0, L"STATIC", style, design,
+                              parent, id);
+        control.transparent = design.transparent;
         return control;
     }
-    case ControlKind::EditCombo:
-    case ControlKind::ListCombo:
-        return makeCombo(design, parent, id);
-    case ControlKind::Button:
-    case ControlKind::PictureButton:
-    case ControlKind::CheckBox:
-        return makeButton(design, parent, id);
-    case ControlKind::CheckList:
-    case ControlKind::ListBox:
-        return makeList(design, parent, id);
-    case ControlKind::Panel:
-    case ControlKind::FillPicture: {
+
+    Win32Control makeCombo(const ControlDesign& design, HWND parent, int id) const {
+        Win32Control control;
+        const bool editable = design.kind == ControlKind::EditCombo;
+        // Never CBS_SORT: the system sorts by locale, the layer gives the order.
+        const DWORD style = (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST) |
+                            WS_VSCROLL | WS_TABSTOP | WS_GROUP;
+        control.hwnd = create(0, WC_COMBOBOXW, style, design, parent, id);
+        SendMessageW(control.hwnd, CB_SETMINVISIBLE, kVisibleRows, 0);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(control.hwnd, &info)) {
+            control.edit = editable ? info.hwndItem : nullptr;
+            control.list = info.hwndList;
+        }
+        for (std::string_view item : design.items) {
+            const std::wstring text = wideText(item);
+            SendMessageW(control.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        }
+        SendMessageW(control.hwnd, CB_SETCURSEL, static_cast<WPARAM>(design.itemIndex), 0);
+        if (editable) {
+            SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
+        }
+        return control;
+    }
+
+    Win32Control makeList(const ControlDesign& design, HWND parent, int id) const {
+        Win32Control control;
+        if (design.kind == ControlKind::CheckList) {
+            control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTVIEWW,
+                                  LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+                                      LVS_SHOWSELALWAYS | WS_TABSTOP | WS_GROUP,
+                                  design, parent, id);
+            ListView_SetExtendedListViewStyle(control.hwnd,
+                                              LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
+            LVCOLUMNW column{};
+            column.mask = LVCF_WIDTH;
+            ListView_InsertColumn(control.hwnd, 0, &column);
+            fitColumn(control.hwnd);
+        } else {
+            control.hwnd = create(WS_EX_CLIENTEDGE, WC_LISTBOXW,
+                                  LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_HASSTRINGS | WS_VSCROLL |
+                                      WS_TABSTOP | WS_GROUP,
+                                  design, parent, id);
+        }
+        return control;
+    }
+
+    Win32Control makeButton(const ControlDesign& design, HWND parent, int id) const {
+        Win32Control control;
+        DWORD style = WS_TABSTOP | WS_GROUP;
+        if (design.kind == ControlKind::CheckBox) {
+            style |= BS_AUTOCHECKBOX;
+        } else {
+            // BS_NOTIFY: its focus moves the default frame (the view puts it).
+            style |= BS_PUSHBUTTON | BS_NOTIFY;
+        }
+        control.hwnd = create(0, WC_BUTTONW, style, design, parent, id);
+        showPicture(control, design);
+        if (design.kind == ControlKind::CheckBox) {
+            SendMessageW(control.hwnd, BM_SETCHECK, design.checked ? BST_CHECKED : BST_UNCHECKED,
+                         0);
+        }
+        return control;
+    }
+
+    Win32Control makePicture(const ControlDesign& design, HWND parent, int id) const {
         Win32Control control;
         control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design, parent, id);
+        showPicture(control, design);
         return control;
     }
-    case ControlKind::Picture:
-        return makePicture(design, parent, id);
-    case ControlKind::Bevel: {
-        Win32Control control;
-        control.hwnd = create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, design, parent, id);
-        return control;
+
+    // A picture's or a picture button's picture at this scale.
+    void showPicture(Win32Control& control, const ControlDesign& design) const {
+        if (design.picture.empty()) {
+            return;
+        }
+        control.picture = pictureIcon(design.picture, design.pictureSize, scale.dpi);
+        control.pictureSize = design.pictureSize;
+        if (design.kind != ControlKind::Picture && control.picture != nullptr) {
+            SendMessageW(control.hwnd, BM_SETIMAGE, IMAGE_ICON,
+                         reinterpret_cast<LPARAM>(control.picture));
+        }
     }
-    case ControlKind::Memo: {
-        Win32Control control;
-        // No horizontal scrolling: long lines wrap at the width, as in the Qt window.
-        control.hwnd =
-            create(WS_EX_CLIENTEDGE, WC_EDITW,
-                   ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP | WS_GROUP,
-                   design, parent, id);
-        return control;
+
+    Win32Control makeWindow(const ControlDesign& design, HWND parent, int id) const {
+        switch (design.kind) {
+        case ControlKind::Tabs: {
+            Win32Control control;
+            control.hwnd =
+                create(0, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_TABSTOP | WS_GROUP,
+                       design, parent, id);
+            padTabs(control.hwnd, scale);
+            return control;
+        }
+        case ControlKind::Page: {
+            Win32Control control;
+            const int index = TabCtrl_GetItemCount(parent);
+            std::wstring caption = wideText(design.caption);
+            TCITEMW item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = caption.data();
+            SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(&item));
+            const RECT display = pagePlace(parent);
+            control.hwnd = CreateWindowExW(
+                WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPSIBLINGS, display.left,
+                display.top, display.right - display.left, display.bottom - display.top, parent,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                nullptr);
+            return control;
+        }
+        case ControlKind::Label:
+            return makeLabel(design, parent, id);
+        case ControlKind::Edit: {
+            Win32Control control;
+            control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW,
+                                  ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, design, parent, id);
+            SetWindowTextW(control.hwnd, wideText(design.caption).c_str());
+            return control;
+        }
+        case ControlKind::EditCombo:
+        case ControlKind::ListCombo:
+            return makeCombo(design, parent, id);
+        case ControlKind::Button:
+        case ControlKind::PictureButton:
+        case ControlKind::CheckBox:
+            return makeButton(design, parent, id);
+        case ControlKind::CheckList:
+        case ControlKind::ListBox:
+            return makeList(design, parent, id);
+        case ControlKind::Panel:
+        case ControlKind::FillPicture: {
+            Win32Control control;
+            control.hwnd = create(0, L"STATIC", SS_OWNERDRAW | kStatic, design, parent, id);
+            return control;
+        }
+        case ControlKind::Picture:
+            return makePicture(design, parent, id);
+        case ControlKind::Bevel: {
+            Win32Control control;
+            control.hwnd = create(WS_EX_TRANSPARENT, L"STATIC", SS_ETCHEDFRAME, design, parent, id);
+            return control;
+        }
+        case ControlKind::Memo: {
+            Win32Control control;
+            // No horizontal scrolling: long lines wrap at the width, as in the Qt window.
+            control.hwnd = create(WS_EX_CLIENTEDGE, WC_EDITW,
+                                  ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL |
+                                      WS_TABSTOP | WS_GROUP,
+                                  design, parent, id);
+            return control;
+        }
+        }
+        return {};
     }
-    }
-    return {};
-}
 };
 
 } // namespace

@@ -23,8 +23,8 @@ namespace kelm {
 // A control as built, with what the view keeps beside the window.
 struct Win32Control {
     HWND hwnd = nullptr;
-    HWND edit = nullptr; // an editable list's edit
-    HWND list = nullptr; // a drop-down list's list
+    HWND edit = nullptr;     // an editable list's edit
+    HWND list = nullptr;     // a drop-down list's list
     ResolvedFont designFont; // its captions are fitted in it
     ResolvedFont font;       // the one it shows now
     std::optional<COLORREF> background;
@@ -34,7 +34,7 @@ struct Win32Control {
     std::string toolTip;
     bool transparent = false; // a label that shows what lies under it
     HICON picture = nullptr;
-    int pictureSize = 0; // design pixels
+    int pictureSize = 0;       // design pixels
     std::vector<FillBar> fill; // a fill picture's bars
 };
 

@@ -98,8 +98,8 @@ public:
         } else if (kind == ControlKind::CheckBox) {
             // The box at the system's size for this scale, a gap, the focus
             // rectangle round the text.
-            width += MulDiv(GetSystemMetrics(SM_CXMENUCHECK), scale.dpi, systemDpi()) +
-                     scale.scaled(6);
+            width +=
+                MulDiv(GetSystemMetrics(SM_CXMENUCHECK), scale.dpi, systemDpi()) + scale.scaled(6);
         }
         return {scale.unscaledUp(width), scale.unscaledUp(height)};
     }
@@ -258,9 +258,8 @@ void Win32FormView::fitCaption(ControlId control) {
     Win32Control& c = at(control);
     RECT room{};
     GetClientRect(GetParent(c.hwnd), &room);
-    const FittedCaption fitted = kelm::fitCaption(form_, control, c.caption,
-                                                  Win32CaptionMeasure(*this),
-                                                  scale_.unscaled(room.right));
+    const FittedCaption fitted = kelm::fitCaption(
+        form_, control, c.caption, Win32CaptionMeasure(*this), scale_.unscaled(room.right));
     ResolvedFont font = c.designFont;
     if (fitted.fontPixelHeight > 0) {
         font.pixelHeight = fitted.fontPixelHeight;
