@@ -5,6 +5,7 @@
 #include "gui/toolkit/keyrouter.h"
 #include "gui/toolkit/listbox.h"
 #include "gui/toolkit/pictures.h"
+#include "window/rules/placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,9 +16,11 @@ namespace {
 
 void centreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        const QRect frame = window->frameGeometry();
+        const QRect area = screen->availableGeometry();
+        const Rect placed = centredOn({frame.x(), frame.y(), frame.width(), frame.height()},
+                                      {area.x(), area.y(), area.width(), area.height()});
+        window->move(placed.x, placed.y);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "window/rules/captionfit.h"
 #include "window/rules/fillpicture.h"
 #include "window/rules/fontfaces.h"
+#include "window/rules/placement.h"
 
 #include <gtest/gtest.h>
 
@@ -207,6 +208,27 @@ TEST(LanguageFile, TheExampleNamesOnlyTranslatableControlsAndEachOfThem) {
         named.insert(key);
     }
     EXPECT_EQ(named, translatable);
+}
+
+// A window lies wholly on the work area, moved as little as needed; one
+// larger than the area starts at its top left corner.
+TEST(Placement, WindowsLieOnTheWorkArea) {
+    const Rect area{0, 0, 1600, 960}; // 1600x1000 less a task bar
+    struct Case {
+        Rect frame;
+        Rect kept;
+        Rect centred;
+    };
+    for (const Case& c : {
+             Case{{100, 100, 756, 836}, {100, 100, 756, 836}, {422, 62, 756, 836}},
+             Case{{1249, 426, 756, 836}, {844, 124, 756, 836}, {422, 62, 756, 836}},
+             Case{{-50, -20, 300, 200}, {0, 0, 300, 200}, {650, 380, 300, 200}},
+             Case{{500, 500, 1700, 1100}, {0, 0, 1700, 1100}, {0, 0, 1700, 1100}},
+         }) {
+        EXPECT_EQ(keptOn(c.frame, area), c.kept);
+        EXPECT_EQ(centredOn(c.frame, area), c.centred);
+    }
+    EXPECT_EQ(keptOn({-900, 50, 300, 200}, {-1280, 0, 1280, 1024}), (Rect{-900, 50, 300, 200}));
 }
 
 } // namespace

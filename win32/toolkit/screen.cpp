@@ -3,6 +3,7 @@
 
 #include "win32/toolkit/scale.h"
 #include "win32/toolkit/systemlibrary.h"
+#include "window/rules/placement.h"
 
 #include <algorithm>
 
@@ -60,20 +61,24 @@ Monitor Screen::of(HWND window) const {
     return given(given_ ? nullptr : MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
 
+namespace {
+
+Rect rectOf(const RECT& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+RECT rectOf(const Rect& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+} // namespace
+
 RECT keptOn(const RECT& frame, const RECT& area) {
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG x = std::max(area.left, std::min(frame.left, area.right - width));
-    const LONG y = std::max(area.top, std::min(frame.top, area.bottom - height));
-    return {x, y, x + width, y + height};
+    return rectOf(keptOn(rectOf(frame), rectOf(area)));
 }
 
 RECT centredOn(const RECT& frame, const RECT& area) {
-    const LONG width = frame.right - frame.left;
-    const LONG height = frame.bottom - frame.top;
-    const LONG x = area.left + (area.right - area.left - width) / 2;
-    const LONG y = area.top + (area.bottom - area.top - height) / 2;
-    return keptOn({x, y, x + width, y + height}, area);
+    return rectOf(centredOn(rectOf(frame), rectOf(area)));
 }
 
 RECT frameAround(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {

@@ -37,12 +37,8 @@ private:
     bool given_ = false;
 };
 
-// `frame` moved as little as needed to lie wholly on `area`, its size kept;
-// one wider or higher than the area starts at the area's left or top edge,
-// so its caption can be reached.
+// The placement rules (window/rules/placement.h) on the system's rectangles.
 RECT keptOn(const RECT& frame, const RECT& area);
-
-// `frame` centred on `area`, then kept on it.
 RECT centredOn(const RECT& frame, const RECT& area);
 
 // The frame of a window whose client area is `clientWidth` x `clientHeight`
